@@ -1,0 +1,44 @@
+# Shared by ./run and ./test: installs what a fresh Debian machine lacks.
+# Sourced, not run; defines need_packages.
+
+# need_packages PKG...: installs the missing Debian packages when run as root,
+# otherwise prints the exact apt-get line and stops.
+need_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "installing: ${missing[*]}"
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+            { echo "error: apt-get could not install ${missing[*]}" >&2; exit 1; }
+    else
+        echo "error: missing packages; install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
+DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth)
+
+jobs_count() {
+    local n
+    n=$(nproc 2>/dev/null || echo 2)
+    [ "$n" -gt 8 ] && n=8
+    echo "$n"
+}
+
+# configure_and_build DIR TARGET [CMAKE ARGS...]; TARGET "all" builds everything.
+configure_and_build() {
+    local dir=$1 target=$2
+    shift 2
+    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
+}

@@ -1,0 +1,87 @@
+#include "platform/headless/fake_services.h"
+
+namespace tandrel {
+
+std::vector<int> FakeSound::played() const {
+    std::vector<int> out;
+    for (const Call& c : calls)
+        if (c.op == Call::play) out.push_back(c.sound);
+    return out;
+}
+
+void FakeSound::play(int sound, int priority, bool loop) {
+    calls.push_back({Call::play, sound, priority, loop});
+    if (loop) looping_.insert(sound);
+}
+
+void FakeSound::stop(int sound) {
+    calls.push_back({Call::stop, sound, 0, false});
+    looping_.erase(sound);
+}
+
+void FakeSound::stopAll() {
+    calls.push_back({Call::stopAll, -1, 0, false});
+    looping_.clear();
+}
+
+std::optional<std::string> MemorySettingsStore::load(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemorySettingsStore::save(const std::string& name, const std::string& text) {
+    files[name] = text;
+    ++saves;
+}
+
+void FakeTextDialog::script(bool confirmed, std::string text) {
+    scripted_.emplace_back(confirmed, std::move(text));
+}
+
+void FakeTextDialog::answer(int id, bool confirmed, std::string text) {
+    DialogResult r;
+    r.id = id;
+    r.confirmed = confirmed;
+    r.number = std::atof(text.c_str());
+    r.text = std::move(text);
+    ready_.push_back(std::move(r));
+}
+
+int FakeTextDialog::request(bool number, const std::string& prompt, const std::string& initial) {
+    const int id = nextId_++;
+    requests.push_back({id, number, prompt, initial});
+    if (!scripted_.empty()) {
+        auto [confirmed, text] = std::move(scripted_.front());
+        scripted_.pop_front();
+        answer(id, confirmed, std::move(text));
+    }
+    return id;
+}
+
+int FakeTextDialog::requestText(const std::string& prompt, const std::string& initial) {
+    return request(false, prompt, initial);
+}
+
+int FakeTextDialog::requestNumber(const std::string& prompt, double initial) {
+    return request(true, prompt, formatNumber(initial));
+}
+
+bool FakeTextDialog::poll(DialogResult& result) {
+    if (ready_.empty()) return false;
+    result = std::move(ready_.front());
+    ready_.pop_front();
+    return true;
+}
+
+void FakeSocial::login(const std::vector<std::string>& permissions) {
+    logins.push_back(permissions);
+    statusText = loginResult;
+}
+
+void FakeGameServices::signIn() {
+    ++signIns;
+    if (signInSucceeds) isSignedIn = true;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,55 @@
+#include "platform/headless/headless_platform.h"
+
+namespace tandrel {
+
+HeadlessPlatform::HeadlessPlatform() : world(services()) { world.setCanvas(canvas); }
+
+Services HeadlessPlatform::services() {
+    Services s;
+    s.sound = &sound;
+    s.haptics = &haptics;
+    s.settings = &settings;
+    s.dialog = &dialog;
+    s.system = &system;
+    s.browser = &browser;
+    s.social = &social;
+    s.gameServices = &gameServices;
+    s.clock = &clock;
+    return s;
+}
+
+void HeadlessPlatform::frame() {
+    canvas.resetLog();
+    world.frame();
+    const int fps = world.fps() > 0 ? world.fps() : 30;
+    clock.advance(1000000 / fps);
+}
+
+void HeadlessPlatform::frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+}
+
+void HeadlessPlatform::move(double x, double y) { world.input().pointerMove(x, y); }
+
+void HeadlessPlatform::press(double x, double y) {
+    move(x, y);
+    world.input().pointerDown();
+}
+
+void HeadlessPlatform::release(double x, double y) {
+    move(x, y);
+    world.input().pointerUp();
+}
+
+void HeadlessPlatform::tap(double x, double y) {
+    press(x, y);
+    frame();
+    release(x, y);
+}
+
+void HeadlessPlatform::keyDown(int code) { world.input().keyDown(code); }
+void HeadlessPlatform::keyUp(int code) { world.input().keyUp(code); }
+void HeadlessPlatform::type(const std::string& text) { world.input().typeText(text); }
+void HeadlessPlatform::wheel(int notches) { world.input().wheel(notches); }
+
+}  // namespace tandrel

@@ -1,0 +1,61 @@
+#pragma once
+// What the player did since the last frame. The front end feeds it between frames; the world
+// reads it during the frame and clears the one-frame edges at the end of it. The primary
+// pointer is the left mouse button or the first touch point.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandrel {
+
+class InputState {
+public:
+    // --- fed by the front end ---------------------------------------------------------------
+    void pointerMove(double x, double y);
+    void pointerDown();
+    void pointerUp();
+    // Notches: positive up, negative down.
+    void wheel(int notches);
+    void keyDown(int code);
+    void keyUp(int code);
+    void setShift(bool held) { shift_ = held; }
+    void typeText(std::string_view utf8);
+
+    // --- read by the game -------------------------------------------------------------------
+    double pointerX() const { return x_; }
+    double pointerY() const { return y_; }
+    bool pointerPressed() const { return pressed_; }    // went down in this frame
+    bool pointerHeld() const { return held_; }          // is down now
+    bool pointerReleased() const { return released_; }  // went up in this frame
+    int wheelNotches() const { return wheel_; }
+    bool keyPressed(int code) const { return valid(code) && pressedKeys_[code]; }
+    bool keyHeld(int code) const { return valid(code) && heldKeys_[code]; }
+    bool keyReleased(int code) const { return valid(code) && releasedKeys_[code]; }
+    // Keys that went down, are held, went up, in the order they happened.
+    const std::vector<int>& keysPressed() const { return pressedList_; }
+    const std::vector<int>& keysReleased() const { return releasedList_; }
+    std::vector<int> keysHeld() const;
+    bool shift() const { return shift_ || keyHeld(16); }
+    // The typed characters not yet taken; text controls read and empty it.
+    std::string& typedText() { return typed_; }
+
+    // Clears the one-frame edges; the world calls it at the end of each frame.
+    void endFrame();
+
+private:
+    static bool valid(int code) { return code >= 0 && code < kKeys; }
+    static constexpr int kKeys = 256;
+    static constexpr std::size_t kTypedLimit = 1024;
+
+    double x_ = 0, y_ = 0;
+    bool pressed_ = false, held_ = false, released_ = false;
+    int wheel_ = 0;
+    bool shift_ = false;
+    std::array<bool, kKeys> heldKeys_{}, pressedKeys_{}, releasedKeys_{};
+    std::vector<int> pressedList_, releasedList_;
+    std::string typed_;
+};
+
+}  // namespace tandrel

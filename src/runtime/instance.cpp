@@ -1,0 +1,134 @@
+#include "runtime/instance.h"
+
+#include <cmath>
+
+#include "runtime/canvas.h"
+#include "runtime/report_writer.h"
+#include "runtime/world.h"
+
+namespace tandrel {
+
+namespace {
+// Exact at multiples of 90 degrees, so straight-down gravity adds no sideways drift.
+double degCos(double deg) {
+    double m = std::fmod(deg, 360.0);
+    if (m < 0) m += 360;
+    if (m == 90 || m == 270) return 0;
+    if (m == 0) return 1;
+    if (m == 180) return -1;
+    return std::cos(m * M_PI / 180);
+}
+double degSin(double deg) { return degCos(deg - 90); }
+}  // namespace
+
+void Instance::destroy() {
+    if (world_) world_->destroy(handle_);
+}
+
+double Instance::spriteWidth() const {
+    const Picture* p = world_ ? world_->pictures().find(sprite) : nullptr;
+    return p ? p->width : 0;
+}
+
+double Instance::spriteHeight() const {
+    const Picture* p = world_ ? world_->pictures().find(sprite) : nullptr;
+    return p ? p->height : 0;
+}
+
+Box Instance::boxAt(double px, double py) const {
+    const Picture* p = world_ ? world_->pictures().find(sprite) : nullptr;
+    if (!p) return Box{px, py, 0, 0};
+    double left = px - p->xorigin * imageXscale;
+    double top = py - p->yorigin * imageYscale;
+    double w = p->width * imageXscale;
+    double h = p->height * imageYscale;
+    if (w < 0) {
+        left += w;
+        w = -w;
+    }
+    if (h < 0) {
+        top += h;
+        h = -h;
+    }
+    return Box{left, top, w, h};
+}
+
+void Instance::setSpeed(double s) {
+    speed_ = s;
+    hspeed_ = s * degCos(direction_);
+    vspeed_ = -s * degSin(direction_);
+}
+
+void Instance::setDirection(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    direction_ = d < 0 ? d + 360 : d;
+    setSpeed(speed_);
+}
+
+void Instance::setMotion(double degrees, double s) {
+    speed_ = s;
+    setDirection(degrees);
+}
+
+void Instance::setHspeed(double h) {
+    hspeed_ = h;
+    syncPolar();
+}
+
+void Instance::setVspeed(double v) {
+    vspeed_ = v;
+    syncPolar();
+}
+
+void Instance::syncPolar() {
+    speed_ = std::hypot(hspeed_, vspeed_);
+    if (speed_ == 0) return;  // keep the last direction
+    double d = std::atan2(-vspeed_, hspeed_) * 180 / M_PI;
+    direction_ = d < 0 ? d + 360 : d;
+}
+
+void Instance::applyMotion() {
+    if (gravity != 0) {
+        hspeed_ += gravity * degCos(gravityDirection);
+        vspeed_ -= gravity * degSin(gravityDirection);
+        syncPolar();
+    }
+    x += hspeed_;
+    y += vspeed_;
+}
+
+void Instance::setTimer(int index, int frames) {
+    if (index < 0 || index >= kTimers) return;
+    int& t = timers_[static_cast<std::size_t>(index)];
+    const bool wasArmed = t > 0;
+    t = frames > 0 ? frames : -1;
+    armedTimers_ += (t > 0) - wasArmed;
+}
+
+int Instance::timer(int index) const {
+    if (index < 0 || index >= kTimers) return -1;
+    return timers_[static_cast<std::size_t>(index)];
+}
+
+void Instance::drawSelf(Canvas& canvas) const {
+    if (sprite == noImage) return;
+    canvas.image(sprite, static_cast<int>(std::floor(imageIndex)), x, y, imageXscale,
+                 imageYscale, imageAngle, imageBlend, imageAlpha);
+}
+
+void Instance::report(ReportWriter& out) const {
+    out.add("type", std::string(type().name));
+    out.add("id", static_cast<double>(handle_.serial));
+    out.add("x", x);
+    out.add("y", y);
+    out.add("depth", depth);
+    out.add("visible", visible ? 1.0 : 0.0);
+    out.add("active", active() ? 1.0 : 0.0);
+    const Box b = box();
+    out.add("boxX", b.left);
+    out.add("boxY", b.top);
+    out.add("boxWidth", b.width);
+    out.add("boxHeight", b.height);
+}
+
+}  // namespace tandrel

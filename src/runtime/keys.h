@@ -1,0 +1,26 @@
+#pragma once
+// Key codes, the classic virtual-key numbering the game's rules are written in.
+
+namespace tandrel::keys {
+inline constexpr int backspace = 8;
+inline constexpr int tab = 9;
+inline constexpr int enter = 13;
+inline constexpr int shift = 16;
+inline constexpr int control = 17;
+inline constexpr int alt = 18;
+inline constexpr int escape = 27;
+inline constexpr int space = 32;
+inline constexpr int pageUp = 33;
+inline constexpr int pageDown = 34;
+inline constexpr int end = 35;
+inline constexpr int home = 36;
+inline constexpr int left = 37;
+inline constexpr int up = 38;
+inline constexpr int right = 39;
+inline constexpr int down = 40;
+inline constexpr int insert = 45;
+inline constexpr int del = 46;
+// Letters are their upper-case ASCII codes (65 to 90), digits theirs (48 to 57).
+inline constexpr int f11 = 122;
+inline constexpr int count = 256;
+}  // namespace tandrel::keys

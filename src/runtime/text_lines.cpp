@@ -1,0 +1,28 @@
+#include "runtime/text_lines.h"
+
+namespace tandrel {
+
+std::vector<std::string> textLines(std::string_view s) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char ch = s[i];
+        if (ch == '\\' && i + 1 < s.size() && s[i + 1] == '#') {
+            lines.back() += '#';
+            ++i;
+        } else if (ch == '#' || ch == '\n') {
+            lines.emplace_back();
+        } else if (ch != '\r') {
+            lines.back() += ch;
+        }
+    }
+    return lines;
+}
+
+std::size_t utf8Length(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xc0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,16 @@
+#pragma once
+// The drawing platform's text rule: a lone "#" (and a line feed) starts a new line, and a
+// backslash followed by "#" shows a plain "#". Every canvas splits text with this.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandrel {
+
+std::vector<std::string> textLines(std::string_view s);
+
+// Number of code points in a UTF-8 string.
+std::size_t utf8Length(std::string_view s);
+
+}  // namespace tandrel

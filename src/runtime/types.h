@@ -1,0 +1,68 @@
+#pragma once
+// Small value types shared by the whole runtime.
+
+#include <cstdint>
+
+namespace tandrel {
+
+// 24-bit colour with red in the low byte, green in the middle and blue in the high byte.
+using Color = std::uint32_t;
+
+namespace colors {
+inline constexpr Color black = 0;
+inline constexpr Color white = 16777215;
+inline constexpr Color red = 255;
+inline constexpr Color yellow = 65535;
+inline constexpr Color blue = 16711680;
+inline constexpr Color navy = 8388608;
+inline constexpr Color grey = 8421504;
+inline constexpr Color darkGrey = 4210752;
+inline constexpr Color orange = 4235519;
+}  // namespace colors
+
+inline constexpr int colorRed(Color c) { return static_cast<int>(c & 0xff); }
+inline constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xff); }
+inline constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xff); }
+inline constexpr Color makeColor(int r, int g, int b) {
+    return static_cast<Color>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
+}
+// Mixes a toward b by f (0 gives a, 1 gives b).
+Color mixColor(Color a, Color b, double f);
+
+// Axis-aligned rectangle in room pixels; right and bottom are exclusive for point tests.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool contains(double px, double py) const {
+        return px >= left && px < right() && py >= top && py < bottom();
+    }
+    bool overlaps(const Box& o) const {
+        return !empty() && !o.empty() && left < o.right() && o.left < right() && top < o.bottom() &&
+               o.top < bottom();
+    }
+};
+
+// Names one instance, or none. The serial is never reused within a world, so a handle to a
+// destroyed instance resolves to nothing even after its slot is taken again.
+struct Handle {
+    std::uint32_t slot = 0;
+    std::uint32_t serial = 0;  // 0: no instance
+
+    bool none() const { return serial == 0; }
+    explicit operator bool() const { return serial != 0; }
+    friend bool operator==(Handle a, Handle b) { return a.serial == b.serial && a.slot == b.slot; }
+};
+
+inline constexpr Handle noone{};
+
+// Image asset number; -1 is no image.
+using ImageId = int;
+inline constexpr ImageId noImage = -1;
+
+}  // namespace tandrel
