@@ -13,4 +13,10 @@ const Picture* PictureBank::find(ImageId id) const {
     return &pictures_[static_cast<std::size_t>(id)];
 }
 
+ImageId PictureBank::idOf(std::string_view name) const {
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        if (pictures_[i].name == name) return static_cast<ImageId>(i);
+    return noImage;
+}
+
 }  // namespace tandrel

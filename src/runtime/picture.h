@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/types.h"
@@ -28,6 +29,8 @@ class PictureBank {
 public:
     ImageId add(Picture picture);
     const Picture* find(ImageId id) const;
+    // The asset number of the picture with this name, or noImage.
+    ImageId idOf(std::string_view name) const;
     int count() const { return static_cast<int>(pictures_.size()); }
 
 private:

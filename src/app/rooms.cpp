@@ -1,0 +1,21 @@
+#include "app/rooms.h"
+
+#include "assets/assets.h"
+#include "runtime/world.h"
+
+namespace tandrel {
+
+void setUpWorld(World& world) {
+    addPictures(world.pictures());
+    addTestRoom(world);
+    addGalleryRoom(world);
+    addGameRooms(world);
+}
+
+const char* firstRoomName(const World& world) {
+    if (world.hasRoom("splash")) return "splash";
+    if (world.hasRoom("game")) return "game";
+    return "test";
+}
+
+}  // namespace tandrel

@@ -1,0 +1,18 @@
+#pragma once
+// Every room of the app, and the world set-up that all front ends share.
+
+namespace tandrel {
+
+class World;
+
+// Adds the pictures and every room to a fresh world.
+void setUpWorld(World& world);
+// The room the app starts in.
+const char* firstRoomName(const World& world);
+
+// Each room's own definition.
+void addTestRoom(World& world);     // "test": every canvas primitive
+void addGalleryRoom(World& world);  // "gallery": every control of the kit
+void addGameRooms(World& world);    // "splash" and "game", once they exist
+
+}  // namespace tandrel

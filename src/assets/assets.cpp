@@ -1,0 +1,11 @@
+#include "assets/assets.h"
+
+namespace tandrel {
+
+void addPictures(PictureBank& bank) {
+    addUiPictures(bank);
+    addPlayPictures(bank);
+    addAppPictures(bank);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,16 @@
+#pragma once
+// The game's pictures, drawn by code into a world's picture bank at start-up. Each part of the
+// game adds its own; code finds them by name (pictures().idOf("toy")).
+
+namespace tandrel {
+
+class PictureBank;
+
+void addPictures(PictureBank& bank);
+
+// Each part's own pictures.
+void addUiPictures(PictureBank& bank);
+void addPlayPictures(PictureBank& bank);
+void addAppPictures(PictureBank& bank);
+
+}  // namespace tandrel

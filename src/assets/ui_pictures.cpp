@@ -1,0 +1,8 @@
+#include "assets/assets.h"
+#include "assets/raster.h"
+
+namespace tandrel {
+
+void addUiPictures(PictureBank& /*bank*/) {}
+
+}  // namespace tandrel
