@@ -7,6 +7,7 @@ namespace tandrel {
 
 void setUpWorld(World& world) {
     addPictures(world.pictures());
+    addSounds(world.sounds());
     addTestRoom(world);
     addGalleryRoom(world);
     addGameRooms(world);

@@ -5,6 +5,7 @@
 namespace tandrel {
 
 class PictureBank;
+class SoundBank;
 
 void addPictures(PictureBank& bank);
 
@@ -12,5 +13,9 @@ void addPictures(PictureBank& bank);
 void addUiPictures(PictureBank& bank);
 void addPlayPictures(PictureBank& bank);
 void addAppPictures(PictureBank& bank);
+
+// The game's sounds, in their asset numbers: 0 catch, 1 new best, 2 splash, 3 music (looped),
+// 4 game-over sting.
+void addSounds(SoundBank& bank);
 
 }  // namespace tandrel

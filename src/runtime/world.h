@@ -17,6 +17,7 @@
 #include "runtime/random.h"
 #include "runtime/room.h"
 #include "runtime/services.h"
+#include "runtime/sound_bank.h"
 
 namespace tandrel {
 
@@ -46,6 +47,8 @@ public:
     Effects& effects() { return effects_; }
     PictureBank& pictures() { return pictures_; }
     const PictureBank& pictures() const { return pictures_; }
+    SoundBank& sounds() { return sounds_; }
+    const SoundBank& sounds() const { return sounds_; }
     // The canvas that frames draw into; also measures text for logic. Not owned.
     void setCanvas(Canvas& canvas);
     Canvas& canvas() const { return *canvas_; }
@@ -179,6 +182,7 @@ private:
     Random random_;
     Effects effects_;
     PictureBank pictures_;
+    SoundBank sounds_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
 
     std::map<std::string, RoomDef> rooms_;
