@@ -23,6 +23,8 @@ struct Globals {
     void report(ReportWriter& out) const;
 };
 
-inline Globals& globals(World& world) { return world.state<Globals>(); }
+inline Globals& globals(World& world) {
+    return world.state<Globals>();
+}
 
 }  // namespace tandrel

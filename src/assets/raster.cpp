@@ -5,7 +5,9 @@
 
 namespace tandrel {
 
-Paint solid(Color c, double alpha) { return solid(Rgba::of(c, alpha)); }
+Paint solid(Color c, double alpha) {
+    return solid(Rgba::of(c, alpha));
+}
 Paint solid(Rgba c) {
     return [c](double, double) { return c; };
 }
@@ -61,31 +63,34 @@ void Raster::fill(double left, double top, double right, double bottom,
 }
 
 void Raster::fillRect(double x, double y, double w, double h, const Paint& paint) {
-    fill(x, y, x + w, y + h,
-         [=](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; },
-         paint);
+    fill(
+        x, y, x + w, y + h,
+        [=](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; },
+        paint);
 }
 
 void Raster::fillEllipse(double cx, double cy, double rx, double ry, const Paint& paint) {
     if (rx <= 0 || ry <= 0) return;
-    fill(cx - rx, cy - ry, cx + rx, cy + ry,
-         [=](double px, double py) {
-             const double dx = (px - cx) / rx, dy = (py - cy) / ry;
-             return dx * dx + dy * dy <= 1;
-         },
-         paint);
+    fill(
+        cx - rx, cy - ry, cx + rx, cy + ry,
+        [=](double px, double py) {
+            const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+            return dx * dx + dy * dy <= 1;
+        },
+        paint);
 }
 
 void Raster::fillRoundRect(double x, double y, double w, double h, double r, const Paint& paint) {
     r = std::clamp(r, 0.0, std::min(w, h) / 2);
-    fill(x, y, x + w, y + h,
-         [=](double px, double py) {
-             if (px < x || px >= x + w || py < y || py >= y + h) return false;
-             const double qx = std::max({x + r - px, px - (x + w - r), 0.0});
-             const double qy = std::max({y + r - py, py - (y + h - r), 0.0});
-             return qx * qx + qy * qy <= r * r;
-         },
-         paint);
+    fill(
+        x, y, x + w, y + h,
+        [=](double px, double py) {
+            if (px < x || px >= x + w || py < y || py >= y + h) return false;
+            const double qx = std::max({x + r - px, px - (x + w - r), 0.0});
+            const double qy = std::max({y + r - py, py - (y + h - r), 0.0});
+            return qx * qx + qy * qy <= r * r;
+        },
+        paint);
 }
 
 void Raster::fillPolygon(const std::vector<std::pair<double, double>>& pts, const Paint& paint) {
@@ -94,18 +99,18 @@ void Raster::fillPolygon(const std::vector<std::pair<double, double>>& pts, cons
     for (auto [px, py] : pts) {
         l = std::min(l, px), r = std::max(r, px), t = std::min(t, py), b = std::max(b, py);
     }
-    fill(l, t, r, b,
-         [&pts](double px, double py) {
-             bool in = false;  // even-odd rule
-             for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                 auto [xi, yi] = pts[i];
-                 auto [xj, yj] = pts[j];
-                 if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
-                     in = !in;
-             }
-             return in;
-         },
-         paint);
+    fill(
+        l, t, r, b,
+        [&pts](double px, double py) {
+            bool in = false;  // even-odd rule
+            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                auto [xi, yi] = pts[i];
+                auto [xj, yj] = pts[j];
+                if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+            }
+            return in;
+        },
+        paint);
 }
 
 void Raster::strokeLine(double x1, double y1, double x2, double y2, double width,
@@ -113,28 +118,29 @@ void Raster::strokeLine(double x1, double y1, double x2, double y2, double width
     const double hw = width / 2;
     const double dx = x2 - x1, dy = y2 - y1;
     const double len2 = std::max(dx * dx + dy * dy, 1e-9);
-    fill(std::min(x1, x2) - hw, std::min(y1, y2) - hw, std::max(x1, x2) + hw,
-         std::max(y1, y2) + hw,
-         [=](double px, double py) {
-             const double f = std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
-             return std::hypot(px - (x1 + f * dx), py - (y1 + f * dy)) <= hw;
-         },
-         paint);
+    fill(
+        std::min(x1, x2) - hw, std::min(y1, y2) - hw, std::max(x1, x2) + hw, std::max(y1, y2) + hw,
+        [=](double px, double py) {
+            const double f = std::clamp(((px - x1) * dx + (py - y1) * dy) / len2, 0.0, 1.0);
+            return std::hypot(px - (x1 + f * dx), py - (y1 + f * dy)) <= hw;
+        },
+        paint);
 }
 
 void Raster::strokeEllipse(double cx, double cy, double rx, double ry, double width,
                            const Paint& paint) {
     const double hw = width / 2;
-    fill(cx - rx - hw, cy - ry - hw, cx + rx + hw, cy + ry + hw,
-         [=](double px, double py) {
-             auto inside = [&](double ax, double ay) {
-                 if (ax <= 0 || ay <= 0) return false;
-                 const double dx = (px - cx) / ax, dy = (py - cy) / ay;
-                 return dx * dx + dy * dy <= 1;
-             };
-             return inside(rx + hw, ry + hw) && !inside(rx - hw, ry - hw);
-         },
-         paint);
+    fill(
+        cx - rx - hw, cy - ry - hw, cx + rx + hw, cy + ry + hw,
+        [=](double px, double py) {
+            auto inside = [&](double ax, double ay) {
+                if (ax <= 0 || ay <= 0) return false;
+                const double dx = (px - cx) / ax, dy = (py - cy) / ay;
+                return dx * dx + dy * dy <= 1;
+            };
+            return inside(rx + hw, ry + hw) && !inside(rx - hw, ry - hw);
+        },
+        paint);
 }
 
 std::vector<std::uint32_t> Raster::pixels() const {

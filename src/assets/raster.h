@@ -32,7 +32,7 @@ Paint linearGradient(double x1, double y1, Rgba from, double x2, double y2, Rgba
 Paint radialGradient(double cx, double cy, double radius, Rgba centre, Rgba edge);
 
 class Raster {
-public:
+  public:
     Raster(int width, int height);
 
     int width() const { return width_; }
@@ -52,7 +52,7 @@ public:
     // Pixels as a picture frame: 0xAARRGGBB, premultiplied.
     std::vector<std::uint32_t> pixels() const;
 
-private:
+  private:
     void blend(int px, int py, const Rgba& c, double coverage);
 
     int width_, height_;

@@ -6,7 +6,7 @@
 namespace tandrel {
 
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     virtual void openUrl(const std::string& url) = 0;
 };

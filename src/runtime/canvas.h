@@ -28,7 +28,7 @@ struct TextStyle {
 };
 
 class Canvas : public TextMetrics {
-public:
+  public:
     // --- state -----------------------------------------------------------------------------
     // The current drawing opacity applies to everything drawn without an opacity of its own.
     virtual void setAlpha(double alpha) = 0;

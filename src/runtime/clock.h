@@ -10,7 +10,7 @@ struct DateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t micros() const = 0;
     virtual DateTime now() const = 0;

@@ -9,9 +9,12 @@ namespace tandrel {
 namespace {
 double baseRadius(EffectSize size) {
     switch (size) {
-        case EffectSize::small: return 4;
-        case EffectSize::medium: return 8;
-        case EffectSize::large: return 14;
+        case EffectSize::small:
+            return 4;
+        case EffectSize::medium:
+            return 8;
+        case EffectSize::large:
+            return 14;
     }
     return 4;
 }

@@ -15,7 +15,7 @@ enum class EffectSize { small, medium, large };
 enum class EffectLayer { below, above };
 
 class Effects {
-public:
+  public:
     void create(EffectKind kind, double x, double y, EffectSize size, Color color,
                 EffectLayer layer);
     void clear() { effects_.clear(); }
@@ -24,7 +24,7 @@ public:
     void update();
     void draw(Canvas& canvas, EffectLayer layer) const;
 
-private:
+  private:
     struct Effect {
         EffectKind kind;
         double x, y;

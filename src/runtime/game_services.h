@@ -6,7 +6,7 @@ namespace tandrel {
 
 // Leaderboards.
 class GameServices {
-public:
+  public:
     virtual ~GameServices() = default;
     virtual bool available() const = 0;
     virtual bool signedIn() const = 0;

@@ -3,7 +3,7 @@
 namespace tandrel {
 
 class Haptics {
-public:
+  public:
     virtual ~Haptics() = default;
     virtual void play(int effect) = 0;
     virtual void stopAll() = 0;

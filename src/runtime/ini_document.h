@@ -11,7 +11,7 @@
 namespace tandrel {
 
 class IniDocument {
-public:
+  public:
     // Parses text; returns nothing when the text is damaged.
     static std::optional<IniDocument> parse(std::string_view text);
 
@@ -19,7 +19,7 @@ public:
     void set(std::string_view section, std::string_view key, std::string_view value);
     std::string serialize() const;
 
-private:
+  private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> entries;

@@ -19,7 +19,9 @@ void InputState::pointerUp() {
     released_ = true;
 }
 
-void InputState::wheel(int notches) { wheel_ += notches; }
+void InputState::wheel(int notches) {
+    wheel_ += notches;
+}
 
 void InputState::keyDown(int code) {
     if (!valid(code) || heldKeys_[code]) return;  // auto-repeat is not a new press

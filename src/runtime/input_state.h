@@ -11,7 +11,7 @@
 namespace tandrel {
 
 class InputState {
-public:
+  public:
     // --- fed by the front end ---------------------------------------------------------------
     void pointerMove(double x, double y);
     void pointerDown();
@@ -44,7 +44,7 @@ public:
     // Clears the one-frame edges; the world calls it at the end of each frame.
     void endFrame();
 
-private:
+  private:
     static bool valid(int code) { return code >= 0 && code < kKeys; }
     static constexpr int kKeys = 256;
     static constexpr std::size_t kTypedLimit = 1024;

@@ -18,7 +18,9 @@ double degCos(double deg) {
     if (m == 180) return -1;
     return std::cos(m * M_PI / 180);
 }
-double degSin(double deg) { return degCos(deg - 90); }
+double degSin(double deg) {
+    return degCos(deg - 90);
+}
 }  // namespace
 
 void Instance::destroy() {
@@ -102,7 +104,12 @@ void Instance::setTimer(int index, int frames) {
     int& t = timers_[static_cast<std::size_t>(index)];
     const bool wasArmed = t > 0;
     t = frames > 0 ? frames : -1;
-    armedTimers_ += (t > 0) - wasArmed;
+    setArmed((t > 0) - wasArmed);
+}
+
+void Instance::setArmed(int delta) {
+    armedTimers_ += delta;
+    if (world_) world_->armedTimers_ += delta;
 }
 
 int Instance::timer(int index) const {
@@ -112,8 +119,8 @@ int Instance::timer(int index) const {
 
 void Instance::drawSelf(Canvas& canvas) const {
     if (sprite == noImage) return;
-    canvas.image(sprite, static_cast<int>(std::floor(imageIndex)), x, y, imageXscale,
-                 imageYscale, imageAngle, imageBlend, imageAlpha);
+    canvas.image(sprite, static_cast<int>(std::floor(imageIndex)), x, y, imageXscale, imageYscale,
+                 imageAngle, imageBlend, imageAlpha);
 }
 
 void Instance::report(ReportWriter& out) const {

@@ -17,7 +17,16 @@ struct DialogResult;
 class ReportWriter;
 
 class Instance {
-public:
+    // Read by every phase of every frame: kept together at the front of the object.
+    World* world_ = nullptr;
+    Handle handle_{};
+    bool dead_ = false;
+    bool destroying_ = false;
+    bool active_ = true;
+    bool pointerInside_ = false;
+    int armedTimers_ = 0;
+
+  public:
     static const TypeInfo& staticType() {
         static const TypeInfo info{"instance", nullptr};
         return info;
@@ -59,6 +68,7 @@ public:
     Box box() const { return boxAt(x, y); }
     Box boxAt(double px, double py) const;
     // The hit shape used by pointer events and point queries; the box unless overridden.
+    // Only an instance with a base image receives pointer events.
     virtual bool containsPoint(double px, double py) const { return box().contains(px, py); }
 
     // --- built-in motion --------------------------------------------------------------------
@@ -86,7 +96,7 @@ public:
     // Fields for the headless report; types add their own after calling the parent's.
     virtual void report(ReportWriter& out) const;
 
-protected:
+  protected:
     // Draws the base image with the instance's own frame, scale, rotation, tint and opacity.
     void drawSelf(Canvas& canvas) const;
 
@@ -95,12 +105,12 @@ protected:
     virtual void onDestroy() {}
     virtual void onBeginStep() {}
     virtual void onTimer(int /*index*/) {}
-    virtual void onPointerPress() {}    // the primary pointer went down inside the hit shape
-    virtual void onPointerHeld() {}     // held down while inside
-    virtual void onPointerRelease() {}  // went up inside
-    virtual void onPointerLeave() {}    // was inside in the previous frame, is outside now
-    virtual void onGlobalPress() {}     // went down anywhere
-    virtual void onGlobalRelease() {}   // went up anywhere
+    virtual void onPointerPress() {}          // the primary pointer went down inside the hit shape
+    virtual void onPointerHeld() {}           // held down while inside
+    virtual void onPointerRelease() {}        // went up inside
+    virtual void onPointerLeave() {}          // was inside in the previous frame, is outside now
+    virtual void onGlobalPress() {}           // went down anywhere
+    virtual void onGlobalRelease() {}         // went up anywhere
     virtual void onWheel(int /*notches*/) {}  // positive up
     virtual void onKeyDown(int /*code*/) {}
     virtual void onKeyHeld(int /*code*/) {}
@@ -116,19 +126,13 @@ protected:
     virtual void onRoomEnd() {}
     virtual void onPathEnd() {}
 
-private:
+  private:
     friend class World;
     void applyMotion();
     void syncPolar();
+    void setArmed(int delta);
 
-    World* world_ = nullptr;
-    Handle handle_{};
-    bool dead_ = false;
-    bool destroying_ = false;
-    bool active_ = true;
-    bool pointerInside_ = false;
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
-    int armedTimers_ = 0;
     std::array<int, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 

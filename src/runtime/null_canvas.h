@@ -7,7 +7,7 @@
 namespace tandrel {
 
 class NullCanvas : public Canvas {
-public:
+  public:
     double textWidth(int font, std::string_view s) override;
     double textHeight(int font, std::string_view s) override;
     void setAlpha(double a) override { alpha_ = a; }
@@ -33,7 +33,7 @@ public:
     void freeImage(ImageId) override {}
     bool imageExists(ImageId) const override { return false; }
 
-private:
+  private:
     double alpha_ = 1;
     Blend blend_ = Blend::normal;
 };

@@ -26,14 +26,14 @@ struct Picture {
 
 // The world's pictures by asset number; it owns them for its whole life.
 class PictureBank {
-public:
+  public:
     ImageId add(Picture picture);
     const Picture* find(ImageId id) const;
     // The asset number of the picture with this name, or noImage.
     ImageId idOf(std::string_view name) const;
     int count() const { return static_cast<int>(pictures_.size()); }
 
-private:
+  private:
     std::vector<Picture> pictures_;
 };
 

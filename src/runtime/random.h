@@ -7,7 +7,7 @@
 namespace tandrel {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { setSeed(seed); }
 
     void setSeed(std::uint64_t seed);
@@ -20,7 +20,7 @@ public:
     // A whole number from lo to hi inclusive.
     int range(int lo, int hi) { return lo + integer(hi - lo); }
 
-private:
+  private:
     std::uint64_t seed_ = 0;
     std::array<std::uint64_t, 4> s_{};
 };

@@ -9,7 +9,7 @@
 namespace tandrel {
 
 class ReportWriter {
-public:
+  public:
     using Value = std::variant<double, std::string>;
 
     void add(std::string key, double value) { fields_.emplace_back(std::move(key), value); }
@@ -20,7 +20,7 @@ public:
     // The fields as the members of one JSON object, without the braces.
     std::string jsonMembers() const;
 
-private:
+  private:
     std::vector<std::pair<std::string, Value>> fields_;
 };
 

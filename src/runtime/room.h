@@ -41,8 +41,8 @@ struct RoomDef {
 
     // Adds a placement of type T; settings receive the instance as a T.
     template <class T>
-    RoomDef& place(double px, double py, std::function<void(T&)> settings = {},
-                   double xscale = 1, double yscale = 1) {
+    RoomDef& place(double px, double py, std::function<void(T&)> settings = {}, double xscale = 1,
+                   double yscale = 1) {
         Placement p;
         p.make = [] { return std::unique_ptr<Instance>(std::make_unique<T>()); };
         p.x = px;

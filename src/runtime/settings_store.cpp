@@ -34,8 +34,7 @@ std::string SettingsStore::readText(const std::string& section, const std::strin
     return v ? *v : fallback;
 }
 
-void SettingsStore::writeNumber(const std::string& section, const std::string& key,
-                                double value) {
+void SettingsStore::writeNumber(const std::string& section, const std::string& key, double value) {
     writeText(section, key, formatNumber(value));
 }
 

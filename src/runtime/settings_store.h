@@ -12,7 +12,7 @@
 namespace tandrel {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     void open(const std::string& name);
@@ -25,13 +25,13 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
-protected:
+  protected:
     // The stored text of a settings file, or nothing when it does not exist or cannot be read.
     virtual std::optional<std::string> load(const std::string& name) = 0;
     // Replaces the stored text; must never leave a half-written file behind.
     virtual void save(const std::string& name, const std::string& text) = 0;
 
-private:
+  private:
     std::string name_;
     IniDocument doc_;
     bool open_ = false;

@@ -10,7 +10,7 @@ using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
 // The social network facility: sign-in with permissions, a status text, the feed dialog.
 class Social {
-public:
+  public:
     virtual ~Social() = default;
     virtual void init() = 0;
     virtual void login(const std::vector<std::string>& permissions) = 0;

@@ -4,7 +4,7 @@ namespace tandrel {
 
 // Plays the synthesised sounds by asset number.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     // Higher priority wins a voice when the mixer is full.
     virtual void play(int sound, int priority, bool loop) = 0;

@@ -16,13 +16,13 @@ struct SoundClip {
 };
 
 class SoundBank {
-public:
+  public:
     int add(SoundClip clip);
     const SoundClip* find(int id) const;
     int idOf(std::string_view name) const;
     int count() const { return static_cast<int>(clips_.size()); }
 
-private:
+  private:
     std::vector<SoundClip> clips_;
 };
 

@@ -5,7 +5,7 @@ namespace tandrel {
 enum class OsKind { linux, windows, macos, android, ios, browser, other };
 
 class SystemInfo {
-public:
+  public:
     virtual ~SystemInfo() = default;
     // The operating system has sent the app to the background (window hidden, page hidden).
     virtual bool osPaused() const = 0;

@@ -15,7 +15,7 @@ struct DialogResult {
 // Asks the player for a text or a whole number without stopping the game: a request returns
 // its id at once, the answer comes later through poll().
 class TextDialog {
-public:
+  public:
     virtual ~TextDialog() = default;
     virtual int requestText(const std::string& prompt, const std::string& initial) = 0;
     virtual int requestNumber(const std::string& prompt, double initial) = 0;

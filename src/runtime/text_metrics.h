@@ -6,7 +6,7 @@
 namespace tandrel {
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // Width of the widest line and height of all lines of s in font, at scale 1; lines break
     // by the text rule of text_lines.h.

@@ -22,12 +22,14 @@ struct TypeInfo {
 
 // Declares the descriptor of an instance class. Use inside the class body:
 //   class vine : public Instance { TANDREL_TYPE(vine, Instance) ... };
-#define TANDREL_TYPE(Self, Parent)                                         \
-public:                                                                    \
-    static const ::tandrel::TypeInfo& staticType() {                       \
+#define TANDREL_TYPE(Self, Parent)                                           \
+  public:                                                                    \
+    static const ::tandrel::TypeInfo& staticType() {                         \
         static const ::tandrel::TypeInfo info{#Self, &Parent::staticType()}; \
-        return info;                                                       \
-    }                                                                      \
-    const ::tandrel::TypeInfo& type() const override { return staticType(); } \
-                                                                           \
-private:
+        return info;                                                         \
+    }                                                                        \
+    const ::tandrel::TypeInfo& type() const override {                       \
+        return staticType();                                                 \
+    }                                                                        \
+                                                                             \
+  private:

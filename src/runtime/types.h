@@ -20,9 +20,15 @@ inline constexpr Color darkGrey = 4210752;
 inline constexpr Color orange = 4235519;
 }  // namespace colors
 
-inline constexpr int colorRed(Color c) { return static_cast<int>(c & 0xff); }
-inline constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xff); }
-inline constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xff); }
+inline constexpr int colorRed(Color c) {
+    return static_cast<int>(c & 0xff);
+}
+inline constexpr int colorGreen(Color c) {
+    return static_cast<int>((c >> 8) & 0xff);
+}
+inline constexpr int colorBlue(Color c) {
+    return static_cast<int>((c >> 16) & 0xff);
+}
 inline constexpr Color makeColor(int r, int g, int b) {
     return static_cast<Color>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }

@@ -16,7 +16,9 @@ World::World(const Services& services)
 
 World::~World() = default;
 
-void World::setCanvas(Canvas& canvas) { canvas_ = &canvas; }
+void World::setCanvas(Canvas& canvas) {
+    canvas_ = &canvas;
+}
 
 // ============================================================================ rooms
 
@@ -25,7 +27,9 @@ void World::addRoom(RoomDef room) {
     rooms_[name] = std::move(room);
 }
 
-bool World::hasRoom(const std::string& name) const { return rooms_.count(name) != 0; }
+bool World::hasRoom(const std::string& name) const {
+    return rooms_.count(name) != 0;
+}
 
 bool World::startRoom(const std::string& name) {
     if (!hasRoom(name)) return false;
@@ -115,6 +119,7 @@ void World::destroy(Handle h) {
 // still running inside it stays safe.
 void World::release(Instance& inst) {
     inst.dead_ = true;
+    inst.setArmed(-inst.armedTimers_);
     Slot& s = slots_[inst.handle_.slot];
     graveyard_.push_back(std::move(s.inst));
     s.serial = 0;
@@ -203,8 +208,8 @@ void World::frame() {
     forActive([](Instance& i) {
         i.xPrevious = i.x;
         i.yPrevious = i.y;
+        i.onBeginStep();
     });
-    forActive([](Instance& i) { i.onBeginStep(); });
     runTimers();
     runInput();
     forActive([](Instance& i) { i.onStep(); });
@@ -219,13 +224,14 @@ void World::frame() {
 }
 
 void World::runTimers() {
+    if (armedTimers_ == 0) return;
     forActive([](Instance& i) {
         if (i.armedTimers_ == 0) return;
         for (int n = 0; n < Instance::kTimers && i.active(); ++n) {
             int& t = i.timers_[static_cast<std::size_t>(n)];
             if (t <= 0 || --t > 0) continue;
             t = -1;
-            --i.armedTimers_;
+            i.setArmed(-1);
             i.onTimer(n);
         }
     });
@@ -233,20 +239,22 @@ void World::runTimers() {
 
 void World::runInput() {
     const double px = input_.pointerX(), py = input_.pointerY();
+    auto hit = [&](const Instance& i) { return i.sprite != noImage && i.containsPoint(px, py); };
     if (input_.pointerPressed())
         forActive([&](Instance& i) {
-            if (i.containsPoint(px, py)) i.onPointerPress();
+            if (hit(i)) i.onPointerPress();
         });
     if (input_.pointerHeld())
         forActive([&](Instance& i) {
-            if (i.containsPoint(px, py)) i.onPointerHeld();
+            if (hit(i)) i.onPointerHeld();
         });
     if (input_.pointerReleased())
         forActive([&](Instance& i) {
-            if (i.containsPoint(px, py)) i.onPointerRelease();
+            if (hit(i)) i.onPointerRelease();
         });
     forActive([&](Instance& i) {
-        const bool inside = i.containsPoint(px, py);
+        if (i.sprite == noImage && !i.pointerInside_) return;
+        const bool inside = hit(i);
         const bool left = i.pointerInside_ && !inside;
         i.pointerInside_ = inside;
         if (left) i.onPointerLeave();

@@ -24,7 +24,7 @@ namespace tandrel {
 class Canvas;
 
 class World {
-public:
+  public:
     // Every service pointer must be set and outlive the world.
     explicit World(const Services& services);
     ~World();
@@ -153,7 +153,7 @@ public:
     void frame();
     std::int64_t frameCount() const { return frames_; }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Instance> inst;
         std::uint32_t serial = 0;
@@ -199,6 +199,8 @@ private:
     std::vector<Instance*> drawList_;
     std::uint32_t drawListSerial_ = 0;  // newest serial already in drawList_
     std::int64_t frames_ = 0;
+    int armedTimers_ = 0;  // over all instances, so a frame without timers skips the phase
+    friend class Instance;
 };
 
 }  // namespace tandrel

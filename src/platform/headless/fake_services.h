@@ -13,7 +13,7 @@
 namespace tandrel {
 
 class FakeSound : public Sound {
-public:
+  public:
     struct Call {
         enum Op { play, stop, stopAll } op;
         int sound = -1;
@@ -30,12 +30,12 @@ public:
     void stopAll() override;
     bool isPlaying(int sound) const override { return looping_.count(sound) != 0; }
 
-private:
+  private:
     std::set<int> looping_;  // one-shot sounds end at once; looped ones play until stopped
 };
 
 class FakeHaptics : public Haptics {
-public:
+  public:
     std::vector<int> played;  // effect numbers
     int stops = 0;
     void play(int effect) override { played.push_back(effect); }
@@ -44,17 +44,17 @@ public:
 
 // Settings files kept in memory by name.
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::map<std::string, std::string> files;
     int saves = 0;
 
-protected:
+  protected:
     std::optional<std::string> load(const std::string& name) override;
     void save(const std::string& name, const std::string& text) override;
 };
 
 class FakeTextDialog : public TextDialog {
-public:
+  public:
     struct Request {
         int id;
         bool number;
@@ -71,7 +71,7 @@ public:
     int requestNumber(const std::string& prompt, double initial) override;
     bool poll(DialogResult& result) override;
 
-private:
+  private:
     int request(bool number, const std::string& prompt, const std::string& initial);
     std::deque<std::pair<bool, std::string>> scripted_;
     std::deque<DialogResult> ready_;
@@ -79,7 +79,7 @@ private:
 };
 
 class FakeSystem : public SystemInfo {
-public:
+  public:
     bool paused = false;
     bool browser = false;
     OsKind os = OsKind::linux;
@@ -91,13 +91,13 @@ public:
 };
 
 class FakeBrowser : public Browser {
-public:
+  public:
     std::vector<std::string> opened;
     void openUrl(const std::string& url) override { opened.push_back(url); }
 };
 
 class FakeSocial : public Social {
-public:
+  public:
     std::string statusText = "IDLE";
     // The status a login moves to.
     std::string loginResult = "AUTHORISED";
@@ -113,7 +113,7 @@ public:
 };
 
 class FakeGameServices : public GameServices {
-public:
+  public:
     bool isAvailable = true;
     bool isSignedIn = false;
     bool signInSucceeds = true;
@@ -131,7 +131,7 @@ public:
 
 // Time that moves only when told to.
 class FakeClock : public Clock {
-public:
+  public:
     std::int64_t microsNow = 0;
     DateTime date{2026, 1, 1, 12, 0, 0};
     void advance(std::int64_t micros) { microsNow += micros; }

@@ -2,7 +2,9 @@
 
 namespace tandrel {
 
-HeadlessPlatform::HeadlessPlatform() : world(services()) { world.setCanvas(canvas); }
+HeadlessPlatform::HeadlessPlatform() : world(services()) {
+    world.setCanvas(canvas);
+}
 
 Services HeadlessPlatform::services() {
     Services s;
@@ -29,7 +31,9 @@ void HeadlessPlatform::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
 
-void HeadlessPlatform::move(double x, double y) { world.input().pointerMove(x, y); }
+void HeadlessPlatform::move(double x, double y) {
+    world.input().pointerMove(x, y);
+}
 
 void HeadlessPlatform::press(double x, double y) {
     move(x, y);
@@ -47,9 +51,17 @@ void HeadlessPlatform::tap(double x, double y) {
     release(x, y);
 }
 
-void HeadlessPlatform::keyDown(int code) { world.input().keyDown(code); }
-void HeadlessPlatform::keyUp(int code) { world.input().keyUp(code); }
-void HeadlessPlatform::type(const std::string& text) { world.input().typeText(text); }
-void HeadlessPlatform::wheel(int notches) { world.input().wheel(notches); }
+void HeadlessPlatform::keyDown(int code) {
+    world.input().keyDown(code);
+}
+void HeadlessPlatform::keyUp(int code) {
+    world.input().keyUp(code);
+}
+void HeadlessPlatform::type(const std::string& text) {
+    world.input().typeText(text);
+}
+void HeadlessPlatform::wheel(int notches) {
+    world.input().wheel(notches);
+}
 
 }  // namespace tandrel

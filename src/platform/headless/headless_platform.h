@@ -9,7 +9,7 @@
 namespace tandrel {
 
 class HeadlessPlatform {
-public:
+  public:
     HeadlessPlatform();
 
     FakeSound sound;
@@ -38,7 +38,7 @@ public:
     void type(const std::string& text);
     void wheel(int notches);
 
-private:
+  private:
     Services services();
 };
 

@@ -6,8 +6,12 @@
 
 namespace tandrel {
 
-double RecordingCanvas::glyphWidth(int font) { return font == 1 ? 12 : font >= 2 ? 16 : 8; }
-double RecordingCanvas::glyphHeight(int font) { return font == 1 ? 24 : font >= 2 ? 32 : 16; }
+double RecordingCanvas::glyphWidth(int font) {
+    return font == 1 ? 12 : font >= 2 ? 16 : 8;
+}
+double RecordingCanvas::glyphHeight(int font) {
+    return font == 1 ? 24 : font >= 2 ? 32 : 16;
+}
 
 std::vector<DrawCall> RecordingCanvas::callsOf(DrawOp op) const {
     std::vector<DrawCall> out;
@@ -56,8 +60,8 @@ void RecordingCanvas::line(double x1, double y1, double x2, double y2, double wi
     c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2, c.width = width, c.c1 = color;
 }
 
-void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color c1, Color c2,
-                           Color c3, Color c4, bool outline) {
+void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3,
+                           Color c4, bool outline) {
     DrawCall& c = record(DrawOp::rect);
     c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
     c.c1 = c1, c.c2 = c2, c.c3 = c3, c.c4 = c4, c.outline = outline;
@@ -76,15 +80,15 @@ void RecordingCanvas::ellipse(double x1, double y1, double x2, double y2, Color 
     c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2, c.c1 = centre, c.c2 = edge, c.outline = outline;
 }
 
-void RecordingCanvas::image(ImageId id, int frame, double x, double y, double xscale,
-                            double yscale, double angle, Color tint, double alpha) {
+void RecordingCanvas::image(ImageId id, int frame, double x, double y, double xscale, double yscale,
+                            double angle, Color tint, double alpha) {
     DrawCall& c = record(DrawOp::image, alpha);
     c.image = id, c.frame = frame, c.x1 = x, c.y1 = y;
     c.xscale = xscale, c.yscale = yscale, c.angle = angle, c.c1 = tint;
 }
 
-void RecordingCanvas::imageStretched(ImageId id, int frame, double x, double y, double w,
-                                     double h, Color tint, double alpha) {
+void RecordingCanvas::imageStretched(ImageId id, int frame, double x, double y, double w, double h,
+                                     Color tint, double alpha) {
     DrawCall& c = record(DrawOp::imageStretched, alpha);
     c.image = id, c.frame = frame, c.x1 = x, c.y1 = y, c.x2 = w, c.y2 = h, c.c1 = tint;
 }

@@ -11,15 +11,27 @@
 namespace tandrel {
 
 enum class DrawOp {
-    clear, line, rect, roundRect, ellipse, image, imageStretched, imagePart, text,
-    createSurface, setTarget, resetTarget, snapshot, freeImage
+    clear,
+    line,
+    rect,
+    roundRect,
+    ellipse,
+    image,
+    imageStretched,
+    imagePart,
+    text,
+    createSurface,
+    setTarget,
+    resetTarget,
+    snapshot,
+    freeImage
 };
 
 struct DrawCall {
     DrawOp op;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // points, or position and (for images) size
     double xscale = 1, yscale = 1, angle = 0;
-    double width = 0;  // line width
+    double width = 0;                                                 // line width
     double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;  // imagePart's source
     double alpha = 1;  // the opacity in effect for this call
     Color c1 = 0, c2 = 0, c3 = 0, c4 = 0;
@@ -33,7 +45,7 @@ struct DrawCall {
 };
 
 class RecordingCanvas : public Canvas {
-public:
+  public:
     static double glyphWidth(int font);
     static double glyphHeight(int font);
 
@@ -77,7 +89,7 @@ public:
     void freeImage(ImageId id) override;
     bool imageExists(ImageId id) const override { return images_.count(id) != 0; }
 
-private:
+  private:
     DrawCall& record(DrawOp op, double alpha = kCurrentAlpha);
 
     static constexpr ImageId kFirstDynamicImage = 1000000;
