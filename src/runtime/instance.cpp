@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/canvas.h"
+#include "runtime/path.h"
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 
@@ -97,6 +98,60 @@ void Instance::applyMotion() {
     }
     x += hspeed_;
     y += vspeed_;
+    if (pathId_ >= 0) followPath();
+}
+
+void Instance::startPath(int id, double speed, PathEnd end, bool absolute) {
+    const Path* p = world_ ? world_->paths().find(id) : nullptr;
+    if (!p) return;
+    pathId_ = id;
+    pathSpeed = speed;
+    pathEnd_ = end;
+    pathPosition = speed < 0 ? 1 : 0;
+    const PathPoint from = p->pointAt(pathPosition);
+    pathOffsetX_ = absolute ? 0 : x - from.x;
+    pathOffsetY_ = absolute ? 0 : y - from.y;
+}
+
+void Instance::followPath() {
+    const Path* p = world_->paths().find(pathId_);
+    if (!p || p->length() <= 0) {
+        endPath();
+        return;
+    }
+    pathPosition += pathSpeed / p->length();
+    const bool atEnd =
+        pathPosition >= 1 || pathPosition < 0 || (pathSpeed < 0 && pathPosition == 0);
+    if (atEnd) {
+        const bool forward = pathSpeed >= 0;
+        switch (pathEnd_) {
+            case PathEnd::stop:
+                pathPosition = forward ? 1 : 0;
+                break;
+            case PathEnd::restart:
+                pathPosition += forward ? -1 : 1;
+                break;
+            case PathEnd::continueFromEnd: {
+                const PathPoint a = p->pointAt(0), b = p->pointAt(1);
+                const double sign = forward ? 1 : -1;
+                pathOffsetX_ += sign * (b.x - a.x);
+                pathOffsetY_ += sign * (b.y - a.y);
+                pathPosition += forward ? -1 : 1;
+                break;
+            }
+            case PathEnd::reverse:
+                pathPosition = forward ? 2 - pathPosition : -pathPosition;
+                pathSpeed = -pathSpeed;
+                break;
+        }
+    }
+    const PathPoint at = p->pointAt(pathPosition);
+    x = at.x + pathOffsetX_;
+    y = at.y + pathOffsetY_;
+    if (atEnd) {
+        if (pathEnd_ == PathEnd::stop) endPath();
+        onPathEnd();
+    }
 }
 
 void Instance::setTimer(int index, int frames) {

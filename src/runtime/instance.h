@@ -86,6 +86,18 @@ class Instance {
     double gravity = 0;
     double gravityDirection = 270;  // 270 pulls down
 
+    // --- paths ----------------------------------------------------------------------------
+    // What following a path does at its end; onPathEnd runs after it in every case.
+    enum class PathEnd { stop, restart, continueFromEnd, reverse };
+    // Follows path `id` (world().paths()) at `speed` pixels a frame, negative backwards, from
+    // the path's own coordinates (absolute) or from where the instance stands. The position
+    // moves in the motion phase, after the built-in motion.
+    void startPath(int id, double speed, PathEnd end, bool absolute);
+    void endPath() { pathId_ = -1; }
+    int path() const { return pathId_; }
+    double pathPosition = 0;  // 0 to 1; may be set while following
+    double pathSpeed = 0;
+
     // --- frame timers -----------------------------------------------------------------------
     static constexpr int kTimers = 12;
     // A timer set to n fires n frames later (counted in the timer phase); -1 turns it off.
@@ -124,15 +136,19 @@ class Instance {
     // Raised by code, at once, inside the raiser; numbers 0 to 15.
     virtual void onNotify(int /*number*/, Instance& /*sender*/) {}
     virtual void onRoomEnd() {}
-    virtual void onPathEnd() {}
+    virtual void onPathEnd() {}  // a followed path reached its end
 
   private:
     friend class World;
     void applyMotion();
     void syncPolar();
     void setArmed(int delta);
+    void followPath();
 
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
+    int pathId_ = -1;
+    PathEnd pathEnd_ = PathEnd::stop;
+    double pathOffsetX_ = 0, pathOffsetY_ = 0;
     std::array<int, kTimers> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 

@@ -12,6 +12,7 @@
 
 #include "runtime/effects.h"
 #include "runtime/input_state.h"
+#include "runtime/path.h"
 #include "runtime/instance.h"
 #include "runtime/picture.h"
 #include "runtime/random.h"
@@ -47,6 +48,7 @@ class World {
     Effects& effects() { return effects_; }
     PictureBank& pictures() { return pictures_; }
     const PictureBank& pictures() const { return pictures_; }
+    PathBank& paths() { return paths_; }
     SoundBank& sounds() { return sounds_; }
     const SoundBank& sounds() const { return sounds_; }
     // The canvas that frames draw into; also measures text for logic. Not owned.
@@ -183,6 +185,7 @@ class World {
     Effects effects_;
     PictureBank pictures_;
     SoundBank sounds_;
+    PathBank paths_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
 
     std::map<std::string, RoomDef> rooms_;

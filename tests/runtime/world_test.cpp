@@ -231,3 +231,35 @@ TEST_F(WorldTest, SeededRandomIsRepeatable) {
 
 }  // namespace
 }  // namespace tandrel::test
+
+namespace tandrel::test {
+namespace {
+
+TEST_F(WorldTest, FollowsAPathAndHearsItsEnd) {
+    const int id = p.world.paths().add(Path("line", {{0, 0}, {100, 0}}));
+    EXPECT_EQ(p.world.paths().find(id)->length(), 100);
+    EXPECT_EQ(p.world.paths().find(id)->pointAt(0.25).x, 25);
+    struct Follower : Probe {
+        void onPathEnd() override { say("pathEnd"); }
+    };
+    Follower& f = make<Follower>("f", 10, 50);
+    f.startPath(id, 30, Instance::PathEnd::continueFromEnd, false);
+    p.frames(3);
+    EXPECT_NEAR(f.x, 100, 1e-9);
+    EXPECT_EQ(f.y, 50);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "f:pathEnd"), 0);
+    p.frame();  // passes the end: continues from where it stands
+    EXPECT_NEAR(f.x, 130, 1e-9);
+    EXPECT_NEAR(f.pathPosition, 0.2, 1e-9);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "f:pathEnd"), 1);
+    f.startPath(id, -50, Instance::PathEnd::stop, true);
+    p.frames(2);
+    EXPECT_EQ(f.x, 0);
+    EXPECT_EQ(f.path(), -1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "f:pathEnd"), 2);
+    f.startPath(99, 1, Instance::PathEnd::stop, true);  // no such path
+    EXPECT_EQ(f.path(), -1);
+}
+
+}  // namespace
+}  // namespace tandrel::test
