@@ -157,3 +157,32 @@ TEST_F(Fixture, DrawsByDepthWithTiesInCreationOrder) {
 
 }  // namespace
 }  // namespace tandrel::test
+
+namespace tandrel::test {
+namespace {
+
+TEST_F(Fixture, EffectsDrawBelowOrAboveTheInstancesAndFade) {
+    struct Liner : Probe {
+        void onDraw(Canvas& c) override { c.rect(0, 0, 1, 1, colors::red, false); }
+    };
+    make<Liner>("l");
+    p.world.effects().create(EffectKind::flare, 5, 5, EffectSize::small, colors::white,
+                             EffectLayer::below);
+    p.world.effects().create(EffectKind::spark, 5, 5, EffectSize::large, colors::yellow,
+                             EffectLayer::above);
+    p.frame();
+    std::vector<DrawOp> ops;
+    for (const DrawCall& c : p.canvas.calls())
+        if (c.op == DrawOp::ellipse || c.op == DrawOp::rect) ops.push_back(c.op);
+    EXPECT_EQ(ops, (std::vector<DrawOp>{DrawOp::ellipse, DrawOp::rect, DrawOp::ellipse}));
+    EXPECT_EQ(p.canvas.callsOf(DrawOp::ellipse).front().blend, Blend::add);
+    p.frames(30);
+    EXPECT_EQ(p.world.effects().count(), 0u);
+    p.world.effects().create(EffectKind::flare, 0, 0, EffectSize::medium, colors::white,
+                             EffectLayer::below);
+    p.world.effects().clear();
+    EXPECT_EQ(p.world.effects().count(), 0u);
+}
+
+}  // namespace
+}  // namespace tandrel::test
