@@ -15,11 +15,21 @@ bool printable(std::string_view s) {
         if ((ch < 0x20 && ch != '\t' && ch != '\r') || ch == 0x7f) return false;
     return true;
 }
+
+// Quotes only a value whose edges are blank, which reading would otherwise trim away; plain
+// values stay unquoted so that every INI reader sees the same text.
+std::string quotedIfNeeded(const std::string& v) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    if (!v.empty() && (blank(v.front()) || blank(v.back()))) return '"' + v + '"';
+    return v;
+}
 }  // namespace
 
 std::optional<IniDocument> IniDocument::parse(std::string_view text) {
     IniDocument doc;
     std::string current;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
@@ -70,7 +80,7 @@ std::string IniDocument::serialize() const {
     for (const auto& s : sections_) {
         if (!out.empty()) out += '\n';
         out += '[' + s.name + "]\n";
-        for (const auto& [k, v] : s.entries) out += k + '=' + '"' + v + "\"\n";
+        for (const auto& [k, v] : s.entries) out += k + '=' + quotedIfNeeded(v) + '\n';
     }
     return out;
 }
