@@ -143,6 +143,16 @@ void Raster::strokeEllipse(double cx, double cy, double rx, double ry, double wi
         paint);
 }
 
+void Raster::shade(int left, int top, int right, int bottom, const Paint& paint) {
+    const int x0 = std::max(0, left), y0 = std::max(0, top);
+    const int x1 = std::min(width_, right), y1 = std::min(height_, bottom);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            const Rgba c = paint(px + 0.5, py + 0.5);
+            if (c.a > 0) blend(px, py, c, 1);
+        }
+}
+
 std::vector<std::uint32_t> Raster::pixels() const {
     std::vector<std::uint32_t> out(data_.size());
     auto byte = [](double v) {

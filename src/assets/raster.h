@@ -48,6 +48,10 @@ class Raster {
     void strokeLine(double x1, double y1, double x2, double y2, double width, const Paint& paint);
     void strokeEllipse(double cx, double cy, double rx, double ry, double width,
                        const Paint& paint);
+    // Blends the paint once per pixel centre over a rectangle, without supersampling: for
+    // large smooth fields (skies, soft shapes whose paint fades its own edges) where sampling
+    // 16 times a pixel would only cost time.
+    void shade(int left, int top, int right, int bottom, const Paint& paint);
 
     // Pixels as a picture frame: 0xAARRGGBB, premultiplied.
     std::vector<std::uint32_t> pixels() const;
