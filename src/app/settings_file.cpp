@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/globals.h"
-#include "build_settings.h"
+#include "app/build_settings.h"
 #include "runtime/settings_store.h"
 #include "runtime/world.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/globals.h"
 #include "app/settings_file.h"
-#include "build_settings.h"
+#include "app/build_settings.h"
 #include "platform/headless/headless_platform.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "build_settings.h"
+#include "app/build_settings.h"
 #include "platform/headless/headless_platform.h"
 
 namespace tandrel {
