@@ -22,6 +22,9 @@ struct Picture {
     // One buffer per frame, width * height pixels, 0xAARRGGBB, premultiplied alpha.
     // Empty when the picture has a size only.
     std::vector<std::vector<std::uint32_t>> frames;
+    // The solid part of the picture in pixels, right and bottom inclusive (a bubble's text
+    // area comes from it); a right below 0 means the whole picture.
+    int bboxLeft = 0, bboxTop = 0, bboxRight = -1, bboxBottom = -1;
 };
 
 // The world's pictures by asset number; it owns them for its whole life.

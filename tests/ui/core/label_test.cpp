@@ -1,0 +1,209 @@
+#include "ui/core/ui_label.h"
+#include "ui/core/word_wrap.h"
+#include "ui_fixture.h"
+
+namespace tandrel::test {
+namespace {
+
+// Font 0 of the recording canvas: every glyph 8 x 16.
+TEST(WordWrap, Rows) {
+    struct Case {
+        const char* text;
+        double width, xscale;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"aaaa bbbb cccc", 100, 1, {"aaaa bbbb ", "cccc "}},
+        {"aaaa bbbb cccc", 100, 2, {"aaaa ", "bbbb ", "cccc "}},
+        {"abcdefghijklmn xy", 100, 1, {"", "abcdefghijklmn ", "xy "}},  // too wide first
+        {"ab#abcdefghijklmn", 100, 1, {"ab ", "", "abcdefghijklmn "}},  // after a break
+        {"a", 100, 1, {"a "}},
+        {"one#two", 100, 1, {"one ", "two "}},
+        {"one\\#two", 100, 1, {"one\\#two "}},
+        {"one\ntwo", 100, 1, {"one ", "two "}},
+        {"a\n\nb", 100, 1, {"a ", " ", "b "}},  // two breaks: a row of one space
+        {"#start", 100, 1, {"start "}},         // a leading separator ends no row
+        {"ab ", 100, 1, {"ab "}},               // a trailing one starts no word
+        {"a  b", 100, 1, {"a  b "}},            // the second space stays
+        {"x\r\ny", 100, 1, {"x ", "y "}},
+        {"", 100, 1, {}},
+    };
+    HeadlessPlatform q;
+    std::vector<std::string> rows;
+    for (const Case& k : cases) {
+        wordWrap(q.canvas, 0, k.text, k.width, k.xscale, rows);
+        EXPECT_EQ(rows, k.rows) << '"' << k.text << '"';
+    }
+}
+
+TEST(TrimToWidth, KeepsAtLeastOneCharacterOfALongerText) {
+    struct Case {
+        const char* text;
+        double width;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"Play", 100, "Play"},                         // 5 x 8 = 40 fits
+        {"abcdefghijklm", 100, "abcdefghijk"},         // "abcdefghijk" + "X" = 96
+        {"abcd", 10, "a"},                             // stops below two characters
+        {"W", 10, ""},                                 // a single character too wide goes
+        {"\xc3\xa9\xc3\xa9\xc3\xa9", 10, "\xc3\xa9"},  // whole characters, not bytes
+    };
+    HeadlessPlatform q;
+    for (const Case& k : cases) EXPECT_EQ(trimToWidth(q.canvas, 0, k.text, k.width, 1), k.trimmed);
+}
+
+class Label : public UiTest {
+protected:
+    ui_label& label(const char* text) {
+        auto& l = make<ui_label>(100, 50);  // base image 100 x 32
+        l.uiTextValue = text;
+        return l;
+    }
+    std::vector<DrawCall> texts() const { return calls(DrawOp::text); }
+};
+
+TEST_F(Label, FittingTextIsOneLineCentredVertically) {
+    auto& l = label("Hello world");  // 11 glyphs + X = 96 of 100
+    frames(1);
+    EXPECT_EQ(l.multLines, 0);
+    EXPECT_EQ(l.numitems, 1);
+    auto t = texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].text, "Hello world");
+    EXPECT_EQ(t[0].x1, 105);
+    EXPECT_EQ(t[0].y1, 50 + 7);  // (32 - 17) / 2 cut
+    EXPECT_EQ(t[0].c1, colors::black);
+    EXPECT_EQ(l.uiCurHeight, 17);
+}
+
+TEST_F(Label, WrapsAndPlacesLines) {
+    auto& l = label("aaaa bbbb cccc");
+    l.uiCenterWrap = 0;
+    frames(1);
+    EXPECT_EQ(l.multLines, 1);
+    ASSERT_EQ(l.numitems, 2);
+    auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].text, "aaaa bbbb ");
+    EXPECT_EQ(t[0].y1, 50);  // top edge without centring
+    EXPECT_EQ(t[1].y1, 50 + 17);
+    l.uiCenterWrap = 1;
+    frames(1);
+    EXPECT_EQ(texts()[0].y1, 50 + (32 - 34) / 2);
+}
+
+TEST_F(Label, WrapNotificationSetsContentHeight) {
+    auto& l = label("aaaa bbbb cccc");
+    l.world().notify(l.handle(), ui_label::kWrap, l);
+    EXPECT_EQ(l.numitems, 2);
+    EXPECT_EQ(l.uiCurHeight, 2 * (16 + 1) + 5);
+}
+
+TEST_F(Label, HashBreaksAndEscapedHashStays) {
+    auto& l = label("one#two");  // fits: one line, the platform breaks it when drawing
+    frames(1);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(p.canvas.texts()[0], "one\ntwo");
+    // Too wide: wrapped at the lone "#" only; the long word then stands on its own row.
+    l.uiTextValue = "aaaaaa#bbbbbbbbbb\\#cc";
+    frames(1);
+    EXPECT_EQ(l.items, (std::vector<std::string>{"aaaaaa ", "", "bbbbbbbbbb\\#cc "}));
+    EXPECT_EQ(p.canvas.texts().back(), "bbbbbbbbbb#cc ");
+}
+
+TEST_F(Label, AlignmentPlacesText) {
+    const std::pair<int, double> cases[] = {{0, 105}, {1, 150}, {2, 192}};
+    for (auto [align, x] : cases) {
+        KitWorld q;
+        auto& l = q.world.create<ui_label>(100, 50);
+        l.uiTextValue = "Hi";
+        l.uiAlign = align;
+        q.frame();
+        auto t = q.canvas.callsOf(DrawOp::text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].x1, x);
+        EXPECT_EQ(t[0].style.halign, hAlignOf(align));
+    }
+}
+
+TEST_F(Label, OutlinesAndShadows) {
+    auto& l = label("Hi");
+    l.uiDrawOutlines = 3;
+    frames(1);
+    auto t = texts();
+    ASSERT_EQ(t.size(), 25u);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(t[i].c1, 12632256u) << i;
+    EXPECT_EQ(t[24].c1, l.uiTextColor);
+    EXPECT_EQ(t[24].x1 - t[23].x1, 3);  // the last ring's (-3, 3)
+    EXPECT_EQ(t[23].y1 - t[24].y1, 3);
+
+    l.uiDrawOutlines = 0;
+    l.uiDrawShadows = 2;
+    l.uiBackColor2 = colors::red;
+    frames(1);
+    t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].c1, colors::red);
+    EXPECT_EQ(t[1].x1 - t[2].x1, 2);
+    EXPECT_EQ(t[1].y1 - t[2].y1, 2);
+}
+
+TEST_F(Label, PulseWobbleAndJello) {
+    struct Case {
+        double pulse;
+        int jello;
+        double xs, ys;
+    };
+    const Case cases[] = {
+        {0.2, 0, 1.2, 1.2}, {0.2, 1, 1.2, 0.8}, {-0.2, 1, 1.2, 0.8}, {-0.2, 0, 0.8, 0.8}};
+    for (const Case& k : cases) {
+        KitWorld q;
+        auto& l = q.world.create<ui_label>(0, 0);
+        l.uiTextValue = "Hi";
+        l.uiAniPulse = k.pulse;
+        l.uiPulseJello = k.jello;
+        l.uiAngle = 10;
+        l.uiAniWobble = 5;
+        q.frame();
+        auto t = q.canvas.callsOf(DrawOp::text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_DOUBLE_EQ(t[0].xscale, k.xs);
+        EXPECT_DOUBLE_EQ(t[0].yscale, k.ys);
+        EXPECT_EQ(t[0].angle, 15);
+    }
+}
+
+TEST_F(Label, BackgroundAndNothingWhenHiddenOrZoomedOut) {
+    auto& l = label("Hi");
+    l.uiDrawBackColor = 1;
+    l.uiBackColor = colors::yellow;
+    frames(1);
+    auto r = calls(DrawOp::roundRect);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].c1, colors::yellow);
+    EXPECT_EQ(r[0].x2, 200);
+    l.uiVisible = 0;
+    frames(1);
+    EXPECT_TRUE(calls(DrawOp::roundRect).empty());
+    EXPECT_TRUE(texts().empty());
+    l.uiVisible = 1;
+    l.uiZoomFactor = 0.1;
+    frames(1);
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(Label, UnchangedTextIsNotWrappedAgain) {
+    auto& l = label("aaaa bbbb cccc");
+    frames(1);
+    ASSERT_EQ(l.numitems, 2);
+    l.imageXscale = 5;  // now it would fit on one line
+    frames(1);
+    EXPECT_EQ(l.numitems, 2);
+    l.uiTextValue = "aaaa bbbb cccc ";
+    frames(1);
+    EXPECT_EQ(l.numitems, 1);
+}
+
+}  // namespace
+}  // namespace tandrel::test

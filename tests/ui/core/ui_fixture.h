@@ -1,0 +1,68 @@
+#pragma once
+// A headless world with the kit's pictures, for the kit's tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "platform/headless/headless_platform.h"
+#include "runtime/picture.h"
+#include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel::test {
+
+// The kit's pictures, drawn once per test run and copied into each world.
+inline void addKitPictures(PictureBank& bank) {
+    static const PictureBank drawn = [] {
+        PictureBank b;
+        addUiPictures(b);
+        return b;
+    }();
+    for (int i = 0; i < drawn.count(); ++i) bank.add(*drawn.find(i));
+}
+
+// A headless world with the kit's pictures.
+struct KitWorld : HeadlessPlatform {
+    KitWorld() { addKitPictures(world.pictures()); }
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    UiTest() { addKitPictures(p.world.pictures()); }
+
+    template <class T>
+    T& make(double x, double y) {
+        return p.world.create<T>(x, y);
+    }
+    void frames(int n) { p.frames(n); }
+    std::vector<DrawCall> calls(DrawOp op) const { return p.canvas.callsOf(op); }
+    template <class T>
+    std::size_t count() const {
+        return p.world.count<T>();
+    }
+
+    HeadlessPlatform p;
+};
+
+// An object type that records the notifications it receives and their senders' names.
+class receiver : public Instance {
+    TANDREL_TYPE(receiver, Instance)
+
+public:
+    struct Got {
+        int number;
+        std::string sender;
+    };
+    std::vector<Got> got;
+
+protected:
+    void onNotify(int number, Instance& sender) override {
+        const auto* c = World::cast<ui_defaults>(&sender);
+        got.push_back({number, c ? c->uiControlName : std::string(sender.type().name)});
+    }
+};
+
+}  // namespace tandrel::test
