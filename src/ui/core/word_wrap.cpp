@@ -93,6 +93,7 @@ const std::string& TrimmedText::get(TextMetrics& metrics, int font, const std::s
         width_ = width;
         xscale_ = xscale;
         trimmed_ = trimToWidth(metrics, font, text, width, xscale);
+        height_ = metrics.textHeight(font, trimmed_);
         valid_ = true;
     }
     return trimmed_;

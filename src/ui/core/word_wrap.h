@@ -29,10 +29,13 @@ class TrimmedText {
 public:
     const std::string& get(TextMetrics& metrics, int font, const std::string& text, double width,
                            double xscale);
+    // Height of the trimmed text at scale 1, as of the last get().
+    double height() const { return height_; }
 
 private:
     std::string text_;
     std::string trimmed_;
+    double height_ = 0;
     int font_ = -1;
     double width_ = -1, xscale_ = 0;
     bool valid_ = false;
