@@ -1,0 +1,259 @@
+#include "play/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/globals.h"
+#include "app/settings_file.h"
+#include "app/sound_control.h"
+#include "app/share_settings.h"
+#include "play/flight.h"
+#include "play/toy.h"
+#include "play/vine.h"
+#include "runtime/game_services.h"
+#include "runtime/haptics.h"
+#include "runtime/keys.h"
+#include "runtime/report_writer.h"
+#include "runtime/system_info.h"
+#include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel {
+
+namespace {
+constexpr double kVineTop = 20;
+constexpr double kFirstVines[] = {100, 300, 500, 700};
+constexpr int kStartPoint = 12;
+constexpr double kSpawnGap = 275;
+constexpr int kMaxSpawnBonus = 50;
+constexpr double kMaxSlideForJump = 50;
+constexpr int kRecatchFrames = 15;
+constexpr double kScrollDamping = 0.85;
+constexpr int kFarLayerDivisor = 6;
+constexpr double kPauseButtonSize = 20;
+constexpr int kEndHaptic = 41;
+constexpr int kHapticFrames = 30;
+constexpr int kLeaderboardMinimum = 10;
+}  // namespace
+
+Instance* game::pauseObject() const { return world().get(globals(world()).game_pause_object); }
+
+// ============================================================================ creation
+
+void game::onCreate() {
+    Globals& g = globals(world());
+    g.curVine = noone;
+    curToy = noone;
+    checkVines = 0;
+    bg_move = 0;
+    curScore = 0;
+    play_sound(world(), sounds::music, 1, 1);
+}
+
+// ============================================================================ notifications
+
+void game::onNotify(int number, Instance& /*sender*/) {
+    switch (number) {
+        case kStartGame: startGame(); break;
+        case kEndGame: endGame(); break;
+        case kSlideAndSpawn: slideAndSpawn(); break;
+        default: break;
+    }
+}
+
+void game::startGame() {
+    World& w = world();
+    Globals& g = globals(w);
+    w.each<vine>([](vine& v) { v.destroy(); });
+    if (!w.get<toy>(curToy)) curToy = w.create<toy>(0, 0).handle();
+    for (double vx : kFirstVines) {
+        vine& v = w.create<vine>(vx, kVineTop);
+        if (vx == kFirstVines[0]) g.curVine = v.handle();
+    }
+    g.inGame = 1;
+    if (toy* t = w.get<toy>(curToy)) {
+        t->Vine = g.curVine;
+        t->VinePos = kStartPoint;
+        t->onVine = 1;
+        t->gravity = 0;
+        t->setSpeed(0);
+        t->depth = toy::kDepth;
+    }
+    curScore = 0;
+    gotHighScore = 0;
+    if (auto* label = w.get<ui_defaults>(scoreLabel)) {
+        label->uiBackColor2 = colors::white;
+        label->uiAnimated = 0;
+    }
+    if (auto* hint = w.get<ui_defaults>(tapHint)) {
+        hint->uiVisible = 1;
+        hint->uiAnimated = 1;
+    }
+    w.haptics().stopAll();
+}
+
+void game::endGame() {
+    World& w = world();
+    Globals& g = globals(w);
+    if (!g.inGame) return;
+    play_sound(w, sounds::gameOver, 1, 0);
+    if (g.game_music_on) {
+        w.haptics().play(kEndHaptic);
+        setTimer(kHapticTimer, kHapticFrames);
+    }
+    play_sound(w, sounds::toyLost, 1, 0);
+    // The water splash (50 pixels left of and 10 above the toy) comes with the water
+    // decorations.
+    g.inGame = 0;
+    w.destroy(curToy);
+    curToy = noone;
+    if (curScore > g.highScore) {
+        g.highScore = curScore;
+        saveini(w, 1);
+        if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
+            w.gameServices().postScore(share::leaderboardId, g.highScore);
+    }
+    // Game over goes to the menu controller (notification 2) once the menu exists.
+}
+
+void game::slideAndSpawn() {
+    World& w = world();
+    toy* t = w.get<toy>(curToy);
+    if (!t) return;
+    const double slide = (w.roomWidth() / 2) - (t->x + 100);
+    if (slide > 0) return;
+    double maxv = 0;
+    w.each<vine>([&](vine& v) {
+        v.uiMoveX = v.x + slide;
+        v.uiAniMove = 1;
+        maxv = std::max(maxv, v.x);
+    });
+    if (slide != 0) bg_move = std::fabs(slide);
+    w.create<vine>(maxv + slide + kSpawnGap + std::min(curScore, kMaxSpawnBonus), kVineTop);
+}
+
+// ============================================================================ the step
+
+void game::onStep() {
+    World& w = world();
+    Globals& g = globals(w);
+    if (w.system().osPaused())
+        if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+    updateScoreLabel();
+    if (curScore > g.highScore && gotHighScore == 0) {
+        play_sound(w, sounds::newBest, 1, 0);
+        if (auto* label = w.get<ui_defaults>(scoreLabel)) {
+            label->uiBackColor2 = colors::yellow;
+            label->uiPulse = 0.06;
+            label->uiAnimated = 1;
+        }
+        gotHighScore = 1;
+    }
+    if (!g.inGame) return;
+    toy* t = w.get<toy>(curToy);
+    if (t && t->onVine == 0) catchTest(*t);
+    scrollBackground();
+    t = w.get<toy>(curToy);
+    if (t && toyIsLost(t->x, t->y, w.roomWidth())) w.notify(handle(), kEndGame, *this);
+}
+
+void game::updateScoreLabel() {
+    auto* label = world().get<ui_defaults>(scoreLabel);
+    if (!label) return;
+    // The text is rebuilt only when the score changes, not every frame.
+    if (curScore != shownScore_) {
+        shownScore_ = curScore;
+        shownText_ = curScore > 0 ? "Score :" + std::to_string(curScore) : std::string();
+    }
+    if (label->uiTextValue != shownText_) label->uiTextValue = shownText_;
+}
+
+void game::catchTest(toy& t) {
+    World& w = world();
+    bool caught = false;
+    w.each<vine>([&](vine& v) {
+        if (caught || (v.handle() == t.Vine && checkVines == 0)) return;
+        const int point = firstCatchPoint(v.vineXpos, v.vineYpos, t.x, t.y);
+        if (point < 0) return;
+        caught = true;
+        w.notify(handle(), kSlideAndSpawn, *this);
+        t.Vine = v.handle();
+        t.onVine = 1;
+        t.VinePos = point;
+        v.curPos = point;
+        t.setSpeed(0);
+        t.gravity = 0;
+        t.lastX = -1;
+        checkVines = 0;
+        w.effects().clear();
+        if (v.vineScored == 0) {
+            ++curScore;
+            v.vineScored = 1;
+        }
+        play_sound(w, sounds::catchVine, 1, 0);
+    });
+}
+
+void game::scrollBackground() {
+    if (bg_move <= 0) return;
+    const double step = std::floor(bg_move * kScrollDamping);
+    bg_move = step < 1 ? 0 : step;
+    world().layer(0).xOffset -= step;
+    world().layer(1).xOffset -= std::trunc(step / kFarLayerDivisor);
+}
+
+// ============================================================================ input
+
+void game::onGlobalRelease() {
+    if (!globals(world()).inGame) return;
+    jump();
+}
+
+void game::jump() {
+    World& w = world();
+    if (Instance* pause = pauseObject()) {
+        const double px = w.input().pointerX(), py = w.input().pointerY();
+        if (px >= pause->x && px <= pause->x + kPauseButtonSize && py >= pause->y &&
+            py <= pause->y + kPauseButtonSize)
+            return;
+        // A release that ends a pause (the pause object's just_unpaused) is ignored here
+        // once the pause object exists.
+    }
+    if (auto* hint = w.get<ui_defaults>(tapHint); hint && hint->uiVisible) {
+        hint->uiVisible = 0;
+        hint->uiAnimated = 0;
+    }
+    toy* t = w.get<toy>(curToy);
+    if (!t || t->onVine == 0) return;
+    const vine* ridden = w.get<vine>(t->Vine);
+    if (ridden && std::fabs(ridden->uiAniX) > kMaxSlideForJump) return;
+    const Flight f = jumpFlight(t->x, t->y, t->curSpeed, t->curAngle);
+    t->setHspeed(f.hspeed);
+    t->setVspeed(f.vspeed);
+    t->onVine = 0;
+    t->gravity = kToyGravity;
+    t->gravityDirection = 270;
+    checkVines = 0;
+    setTimer(kRecatchTimer, kRecatchFrames);
+}
+
+void game::onKeyUp(int code) {
+    if (code != keys::control) return;
+    if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+}
+
+void game::onTimer(int index) {
+    if (index == kRecatchTimer) checkVines = 1;
+    if (index == kHapticTimer) world().haptics().stopAll();
+}
+
+void game::report(ReportWriter& out) const {
+    Instance::report(out);
+    out.add("curScore", curScore);
+    out.add("gotHighScore", gotHighScore);
+    out.add("checkVines", checkVines);
+    out.add("bg_move", bg_move);
+}
+
+}  // namespace tandrel
