@@ -1,8 +1,52 @@
 #include "app/rooms.h"
+#include "play/game.h"
+#include "runtime/picture.h"
 #include "runtime/world.h"
+#include "ui/core/ui_label.h"
 
 namespace tandrel {
 
-void addGameRooms(World& /*world*/) {}
+namespace {
+constexpr double kLabelDepth = -20;
+constexpr double kFarLayerAlpha = 0.9;
+
+// The labels tell the game controller (placed before them) who they are.
+game* controllerOf(Instance& placed) { return placed.world().first<game>(); }
+}  // namespace
+
+void addGameRooms(World& world) {
+    RoomDef room;
+    room.name = "game";
+    room.width = 800;
+    room.height = 480;
+    room.fps = 30;
+    room.layers[0].picture = world.pictures().idOf("background_jungle");
+    room.layers[1].picture = world.pictures().idOf("background_river");
+    room.layers[1].alpha = kFarLayerAlpha;
+
+    room.place<game>(0, 0);
+    room.place<ui_label>(24, 40, [](ui_label& l) {
+        l.uiTextValue.clear();
+        l.uiTextColor = colors::blue;
+        l.uiDrawOutlines = 2;
+        l.uiFont = 1;
+        l.uiBackColor2 = colors::white;
+        l.depth = kLabelDepth;
+        if (game* g = controllerOf(l)) g->scoreLabel = l.handle();
+    });
+    room.place<ui_label>(400, 200, [](ui_label& l) {
+        l.uiTextValue = "Tap Anywhere to Jump!";
+        l.uiAlign = 1;
+        l.uiFont = 0;
+        l.uiTextColor = colors::white;
+        l.uiBackColor2 = colors::black;
+        l.uiDrawOutlines = 3;
+        l.uiPulse = 0.2;
+        l.uiVisible = 0;
+        l.depth = kLabelDepth;
+        if (game* g = controllerOf(l)) g->tapHint = l.handle();
+    });
+    world.addRoom(std::move(room));
+}
 
 }  // namespace tandrel
