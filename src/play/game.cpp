@@ -17,7 +17,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/system_info.h"
 #include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
+#include "ui/core/ui_label.h"
 
 namespace tandrel {
 
@@ -82,11 +82,11 @@ void game::startGame() {
     }
     curScore = 0;
     gotHighScore = 0;
-    if (auto* label = w.get<ui_defaults>(scoreLabel)) {
+    if (auto* label = w.get<ui_label>(scoreLabel)) {
         label->uiBackColor2 = colors::white;
         label->uiAnimated = 0;
     }
-    if (auto* hint = w.get<ui_defaults>(tapHint)) {
+    if (auto* hint = w.get<ui_label>(tapHint)) {
         hint->uiVisible = 1;
         hint->uiAnimated = 1;
     }
@@ -143,7 +143,7 @@ void game::onStep() {
     updateScoreLabel();
     if (curScore > g.highScore && gotHighScore == 0) {
         play_sound(w, sounds::newBest, 1, 0);
-        if (auto* label = w.get<ui_defaults>(scoreLabel)) {
+        if (auto* label = w.get<ui_label>(scoreLabel)) {
             label->uiBackColor2 = colors::yellow;
             label->uiPulse = 0.06;
             label->uiAnimated = 1;
@@ -159,7 +159,7 @@ void game::onStep() {
 }
 
 void game::updateScoreLabel() {
-    auto* label = world().get<ui_defaults>(scoreLabel);
+    auto* label = world().get<ui_label>(scoreLabel);
     if (!label) return;
     // The text is rebuilt only when the score changes, not every frame.
     if (curScore != shownScore_) {
@@ -220,7 +220,7 @@ void game::jump() {
         // A release that ends a pause (the pause object's just_unpaused) is ignored here
         // once the pause object exists.
     }
-    if (auto* hint = w.get<ui_defaults>(tapHint); hint && hint->uiVisible) {
+    if (auto* hint = w.get<ui_label>(tapHint); hint && hint->uiVisible) {
         hint->uiVisible = 0;
         hint->uiAnimated = 0;
     }
