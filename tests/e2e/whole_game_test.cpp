@@ -30,7 +30,7 @@ TEST(WholeGame, ScriptedReleasesScoreFiveThenTheWaterEndsTheGame) {
     Globals& gl = globals(p.world);
     game& g = *p.world.first<game>();
     p.world.notify(g.handle(), game::kStartGame, g);
-    toy& t = *p.world.get<toy>(g.curToy);
+    const Handle toyHandle = g.curToy;
 
     const std::set<std::int64_t> releases{23, 33, 184, 232, 264, 312};
     std::vector<int> scoresAtCatches;
@@ -51,7 +51,8 @@ TEST(WholeGame, ScriptedReleasesScoreFiveThenTheWaterEndsTheGame) {
         // A catch in this frame: each one here is of a new vine.
         scoresAtCatches.push_back(g.curScore);
         EXPECT_EQ(g.curScore, scoreBefore + 1);
-        EXPECT_EQ(t.onVine, 1);
+        ASSERT_NE(p.world.get<toy>(toyHandle), nullptr);
+        EXPECT_EQ(p.world.get<toy>(toyHandle)->onVine, 1);
         if (p.world.count<vine>() > vinesBefore) {
             // The new vine hangs 275 pixels (plus the score before the catch) right of where
             // the rightmost vine comes to rest, and the backgrounds start scrolling.
@@ -67,7 +68,7 @@ TEST(WholeGame, ScriptedReleasesScoreFiveThenTheWaterEndsTheGame) {
     }
     EXPECT_EQ(scoresAtCatches, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(gl.inGame, 0) << "the last release ends in the water";
-    EXPECT_FALSE(t.alive());
+    EXPECT_EQ(p.world.get(toyHandle), nullptr);
     EXPECT_EQ(gl.highScore, 5);
     EXPECT_EQ(std::count(played.begin(), played.end(), 0), 5);  // a catch sound each
     EXPECT_EQ(std::count(played.begin(), played.end(), 1), 1);  // the new best, once
