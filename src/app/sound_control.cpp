@@ -1,6 +1,7 @@
 #include "app/sound_control.h"
 
 #include "app/globals.h"
+#include "app/settings_file.h"
 #include "runtime/sound.h"
 #include "runtime/world.h"
 
@@ -12,5 +13,17 @@ void play_sound(World& world, int sound, int priority, int loop) {
 }
 
 void stop_sound(World& world, int sound) { world.sound().stop(sound); }
+
+void switch_sound(World& world) {
+    Globals& g = globals(world);
+    if (g.game_music_on) {
+        g.game_music_on = 0;
+        stop_sound(world, sounds::music);
+    } else {
+        g.game_music_on = 1;
+        play_sound(world, sounds::music, 0, 1);
+    }
+    saveini(world, 0);
+}
 
 }  // namespace tandrel

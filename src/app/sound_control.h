@@ -19,5 +19,8 @@ inline constexpr int gameOver = 4;
 void play_sound(World& world, int sound, int priority, int loop);
 // Stops every playing instance of a sound, whatever the setting.
 void stop_sound(World& world, int sound);
+// The sound toggle: off stops the music (other sounds play out), on starts it looped at
+// priority 0; either way the settings are saved.
+void switch_sound(World& world);
 
 }  // namespace tandrel

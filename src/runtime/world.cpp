@@ -20,6 +20,22 @@ void World::setCanvas(Canvas& canvas) {
     canvas_ = &canvas;
 }
 
+void World::seedRandomFromClock() {
+    if (fixedSeed_) {
+        random_.setSeed(*fixedSeed_);
+        return;
+    }
+    const DateTime d = clock().now();
+    const auto date = static_cast<std::uint64_t>(((d.year * 12 + d.month) * 31 + d.day) * 86400 +
+                                                 d.hour * 3600 + d.minute * 60 + d.second);
+    random_.setSeed(static_cast<std::uint64_t>(clock().micros()) ^ (date << 20));
+}
+
+void World::fixSeed(std::uint64_t seed) {
+    fixedSeed_ = seed;
+    random_.setSeed(seed);
+}
+
 // ============================================================================ rooms
 
 void World::addRoom(RoomDef room) {

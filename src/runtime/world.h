@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -45,6 +46,10 @@ class World {
     Clock& clock() const { return *services_.clock; }
     InputState& input() { return input_; }
     Random& random() { return random_; }
+    // Seeds the generator from the clock (microseconds and date), unless a fixed seed was
+    // given, which tests and scripted runs use to make a launch repeatable.
+    void seedRandomFromClock();
+    void fixSeed(std::uint64_t seed);
     Effects& effects() { return effects_; }
     PictureBank& pictures() { return pictures_; }
     const PictureBank& pictures() const { return pictures_; }
@@ -202,6 +207,7 @@ class World {
     std::vector<Instance*> drawList_;
     std::uint32_t drawListSerial_ = 0;  // newest serial already in drawList_
     std::int64_t frames_ = 0;
+    std::optional<std::uint64_t> fixedSeed_;
     int armedTimers_ = 0;  // over all instances, so a frame without timers skips the phase
     friend class Instance;
 };
