@@ -1,0 +1,58 @@
+// One logic frame of the game room during play: the vines swing and slide, the toy rides and
+// flies, the game controller catches, spawns and scrolls. Drawing goes to a canvas that draws
+// nothing, and the autoplay player that keeps the game going is left out of the timing.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/autoplay.h"
+#include "app/globals.h"
+#include "app/rooms.h"
+#include "platform/headless/headless_platform.h"
+#include "play/game.h"
+#include "runtime/null_canvas.h"
+
+namespace tandrel {
+namespace {
+
+static void BM_GameRoomLogicFrame(benchmark::State& state) {
+    HeadlessPlatform p;
+    NullCanvas canvas;
+    p.world.setCanvas(canvas);
+    p.world.random().setSeed(7);
+    addGameRooms(p.world);
+    p.world.startRoom("game");
+    AutoplayPlayer player(p.world);
+    for (auto _ : state) {
+        player.afterFrame();
+        const auto begin = std::chrono::steady_clock::now();
+        p.world.frame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    state.counters["score"] = p.world.first<game>()->curScore;
+}
+BENCHMARK(BM_GameRoomLogicFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The player's own look ahead, for comparison: it runs once a frame while the toy rides.
+static void BM_AutoplayDecision(benchmark::State& state) {
+    HeadlessPlatform p;
+    NullCanvas canvas;
+    p.world.setCanvas(canvas);
+    p.world.random().setSeed(7);
+    addGameRooms(p.world);
+    p.world.startRoom("game");
+    AutoplayPlayer player(p.world);
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        player.afterFrame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        p.world.frame();
+    }
+}
+BENCHMARK(BM_AutoplayDecision)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tandrel
