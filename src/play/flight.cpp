@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/degrees.h"
+
 namespace tandrel {
 
-namespace {
-// The runtime's own conversion (exact at multiples of 90 degrees), so the toy flies exactly
-// as predicted.
-double degCos(double deg) {
-    double m = std::fmod(deg, 360.0);
-    if (m < 0) m += 360;
-    if (m == 90 || m == 270) return 0;
-    if (m == 0) return 1;
-    if (m == 180) return -1;
-    return std::cos(m * M_PI / 180);
-}
-}  // namespace
 
 Flight jumpFlight(double x, double y, double curSpeed, double curAngle) {
     const double speed = std::min(curSpeed, kMaxJumpSpeed);
@@ -25,7 +15,7 @@ Flight jumpFlight(double x, double y, double curSpeed, double curAngle) {
     f.x = x;
     f.y = y;
     f.hspeed = speed * degCos(angle);
-    f.vspeed = -speed * degCos(angle - 90);
+    f.vspeed = -speed * degSin(angle);
     return f;
 }
 

@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "runtime/canvas.h"
+#include "runtime/degrees.h"
 #include "runtime/path.h"
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 
 namespace tandrel {
 
-namespace {
-// Exact at multiples of 90 degrees, so straight-down gravity adds no sideways drift.
-double degCos(double deg) {
-    double m = std::fmod(deg, 360.0);
-    if (m < 0) m += 360;
-    if (m == 90 || m == 270) return 0;
-    if (m == 0) return 1;
-    if (m == 180) return -1;
-    return std::cos(m * M_PI / 180);
-}
-double degSin(double deg) {
-    return degCos(deg - 90);
-}
-}  // namespace
 
 void Instance::destroy() {
     if (world_) world_->destroy(handle_);

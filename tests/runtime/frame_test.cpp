@@ -5,24 +5,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/headless/headless_platform.h"
 #include "probe.h"
 
 namespace tandrel::test {
 namespace {
 
-struct Fixture : ::testing::Test {
-    HeadlessPlatform p;
-    Log log;
-    ImageId square = p.world.pictures().add(Picture{"square", 10, 10, 0, 0, 1, {}});
-
-    template <class T = Probe>
-    T& make(const std::string& name, double x = 0, double y = 0) {
-        T& t = p.world.create<T>(x, y);
-        t.log = &log;
-        t.name = name;
-        return t;
-    }
+struct Fixture : ProbeWorld {
     Log only(const std::string& prefix) const {
         Log out;
         std::copy_if(log.begin(), log.end(), std::back_inserter(out),

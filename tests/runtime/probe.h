@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_platform.h"
 #include "runtime/canvas.h"
 #include "runtime/world.h"
 
@@ -62,6 +65,21 @@ class DerivedProbe : public Probe {
 
 class OtherProbe : public Probe {
     TANDREL_TYPE(OtherProbe, Probe)
+};
+
+// A headless world with a 10 x 10 picture and a helper that creates logging probes.
+struct ProbeWorld : ::testing::Test {
+    HeadlessPlatform p;
+    Log log;
+    ImageId square = p.world.pictures().add(Picture{"square", 10, 10, 0, 0, 1, {}});
+
+    template <class T = Probe>
+    T& make(const std::string& probeName, double x = 0, double y = 0) {
+        T& t = p.world.create<T>(x, y);
+        t.log = &log;
+        t.name = probeName;
+        return t;
+    }
 };
 
 }  // namespace tandrel::test

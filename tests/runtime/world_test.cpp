@@ -5,24 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/headless/headless_platform.h"
 #include "probe.h"
 
 namespace tandrel::test {
 namespace {
 
-struct WorldTest : ::testing::Test {
-    HeadlessPlatform p;
-    Log log;
-    ImageId square = p.world.pictures().add(Picture{"square", 10, 10, 0, 0, 1, {}});
-
-    template <class T = Probe>
-    T& make(const std::string& name, double x = 0, double y = 0) {
-        T& t = p.world.create<T>(x, y);
-        t.log = &log;
-        t.name = name;
-        return t;
-    }
+struct WorldTest : ProbeWorld {
 };
 
 TEST_F(WorldTest, NotificationRunsInsideTheRaiserWithItsSender) {
