@@ -9,6 +9,10 @@ namespace tandrel {
 namespace {
 constexpr double kLabelDepth = -20;
 constexpr double kFarLayerAlpha = 0.9;
+// The labels' boxes, as scales of the label's 100 x 32 base image: wide enough that the score
+// and the hint stay on one line.
+constexpr double kScoreXscale = 2.4, kScoreYscale = 1.25;
+constexpr double kHintXscale = 3.6;
 
 // The labels tell the game controller (placed before them) who they are.
 game* controllerOf(Instance& placed) { return placed.world().first<game>(); }
@@ -25,7 +29,7 @@ void addGameRooms(World& world) {
     room.layers[1].alpha = kFarLayerAlpha;
 
     room.place<game>(0, 0);
-    room.place<ui_label>(24, 40, [](ui_label& l) {
+    room.place<ui_label>(16, 36, [](ui_label& l) {
         l.uiTextValue.clear();
         l.uiTextColor = colors::blue;
         l.uiDrawOutlines = 2;
@@ -33,8 +37,8 @@ void addGameRooms(World& world) {
         l.uiBackColor2 = colors::white;
         l.depth = kLabelDepth;
         if (game* g = controllerOf(l)) g->scoreLabel = l.handle();
-    });
-    room.place<ui_label>(400, 200, [](ui_label& l) {
+    }, kScoreXscale, kScoreYscale);
+    room.place<ui_label>(400 - 50 * kHintXscale, 320, [](ui_label& l) {
         l.uiTextValue = "Tap Anywhere to Jump!";
         l.uiAlign = 1;
         l.uiFont = 0;
@@ -45,7 +49,7 @@ void addGameRooms(World& world) {
         l.uiVisible = 0;
         l.depth = kLabelDepth;
         if (game* g = controllerOf(l)) g->tapHint = l.handle();
-    });
+    }, kHintXscale);
     world.addRoom(std::move(room));
 }
 
