@@ -1,11 +1,34 @@
-#include <cstdio>
-#include <cstring>
+// The tandrel command: the game in a window, or headless with screenshots and a report.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#if TANDREL_HAS_DESKTOP
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/headless_runner.h"
+#endif
 
 int main(int argc, char** argv) {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::puts("usage: tandrel [--help]");
+#if TANDREL_HAS_DESKTOP
+    using namespace tandrel;
+    const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!cl.error.empty()) {
+        std::cerr << "tandrel: " << cl.error << "\ntry 'tandrel --help'\n";
+        return 2;
+    }
+    const CommandOptions& options = cl.options;
+    if (options.help) {
+        std::cout << usageText();
         return 0;
     }
-    std::puts("usage: tandrel [--help]");
-    return argc > 1 ? 2 : 0;
+    if (options.headless) return runHeadless(options, std::cerr);
+    std::cerr << "tandrel: the window is not built yet; use --headless\n";
+    return 1;
+#else
+    (void)argc;
+    (void)argv;
+    std::cerr << "tandrel: built without the desktop front end (TANDREL_DESKTOP=OFF)\n";
+    return 1;
+#endif
 }

@@ -1,0 +1,108 @@
+#include "platform/desktop/cairo_fonts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tandrel {
+
+namespace {
+// A label re-measures its words every frame; the cache keeps that from shaping them again.
+// It is dropped whole when it grows past this, which only a stream of new texts does.
+constexpr std::size_t kWidthCacheLimit = 4096;
+}  // namespace
+
+std::string validUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        bool ok = n > 0 && i + n <= s.size() && b != 0;
+        for (std::size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
+        if (ok && n > 1) {
+            // Overlong forms, surrogates and code points past U+10FFFF are rejected too.
+            std::uint32_t cp = b & (0x7f >> n);
+            for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
+            static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= kMin[n] && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff);
+        }
+        if (ok) {
+            out.append(s.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<FontSpec> defaultFonts() {
+    return {{"DejaVu Sans", false, 14}, {"DejaVu Sans", true, 20}, {"DejaVu Sans", true, 28}};
+}
+
+CairoFonts::CairoFonts(std::vector<FontSpec> specs)
+    : options_(cairo_font_options_create()), unhinted_(nullptr) {
+    if (specs.empty()) specs = defaultFonts();
+    // Metrics are never hinted, so measuring matches drawing at every scale.
+    cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
+    unhinted_ = cairo_font_options_copy(options_);
+    cairo_font_options_set_hint_style(unhinted_, CAIRO_HINT_STYLE_NONE);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    for (const FontSpec& spec : specs) {
+        Font f;
+        f.face = cairo_toy_font_face_create(
+            spec.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+            spec.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_matrix_init_scale(&f.matrix, spec.size, spec.size);
+        f.measure = cairo_scaled_font_create(f.face, &f.matrix, &identity, options_);
+        cairo_font_extents_t e;
+        cairo_scaled_font_extents(f.measure, &e);
+        f.ascent = e.ascent;
+        f.height = e.height > 0 ? e.height : spec.size * 1.2;
+        fonts_.push_back(std::move(f));
+    }
+}
+
+CairoFonts::~CairoFonts() {
+    for (Font& f : fonts_) {
+        cairo_scaled_font_destroy(f.measure);
+        cairo_font_face_destroy(f.face);
+    }
+    cairo_font_options_destroy(unhinted_);
+    cairo_font_options_destroy(options_);
+}
+
+const CairoFonts::Font& CairoFonts::at(int font) const {
+    const int last = static_cast<int>(fonts_.size()) - 1;
+    return fonts_[static_cast<std::size_t>(std::clamp(font, 0, last))];
+}
+
+CairoFonts::Font& CairoFonts::at(int font) {
+    return const_cast<Font&>(static_cast<const CairoFonts&>(*this).at(font));
+}
+
+void CairoFonts::select(cairo_t* cr, int font, bool transformed) const {
+    const Font& f = at(font);
+    cairo_set_font_face(cr, f.face);
+    cairo_set_font_matrix(cr, &f.matrix);
+    cairo_set_font_options(cr, transformed ? unhinted_ : options_);
+}
+
+double CairoFonts::lineWidth(int font, std::string_view line) {
+    if (line.empty()) return 0;
+    Font& f = at(font);
+    std::string key = validUtf8(line);
+    if (auto it = f.widths.find(key); it != f.widths.end()) return it->second;
+    cairo_text_extents_t e;
+    cairo_scaled_font_text_extents(f.measure, key.c_str(), &e);
+    if (f.widths.size() >= kWidthCacheLimit) f.widths.clear();
+    f.widths.emplace(std::move(key), e.x_advance);
+    return e.x_advance;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,62 @@
+#pragma once
+// The game's fonts by asset number, for drawing and measuring with Cairo. Faces come from
+// fontconfig by family name, so a family that is not installed falls back to Cairo's default
+// face instead of failing. Metrics ignore hinting, so a text measures the same at every screen
+// scale.
+
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tandrel {
+
+struct FontSpec {
+    std::string family;
+    bool bold = false;
+    double size = 14;  // pixels per em
+};
+
+// Cairo puts a context or font into a lasting error state on malformed UTF-8, so every text is
+// passed through this first: invalid bytes become U+FFFD.
+std::string validUtf8(std::string_view s);
+
+// 0: regular 14 px, 1: bold 20 px, 2 and above: bold 28 px, all DejaVu Sans.
+std::vector<FontSpec> defaultFonts();
+
+// Owns one Cairo face and one measuring font per spec.
+class CairoFonts {
+public:
+    explicit CairoFonts(std::vector<FontSpec> specs);
+    ~CairoFonts();
+    CairoFonts(const CairoFonts&) = delete;
+    CairoFonts& operator=(const CairoFonts&) = delete;
+
+    // Selects font n (clamped to the known fonts) on a context for drawing. Text drawn rotated
+    // or scaled is not hinted: every new angle makes new glyphs, and hinting them would cost
+    // more than drawing them, for no gain at an angle.
+    void select(cairo_t* cr, int font, bool transformed) const;
+    // Advance width of one line, at scale 1.
+    double lineWidth(int font, std::string_view line);
+    double lineHeight(int font) const { return at(font).height; }
+    double ascent(int font) const { return at(font).ascent; }
+
+private:
+    struct Font {
+        cairo_font_face_t* face = nullptr;
+        cairo_scaled_font_t* measure = nullptr;
+        cairo_matrix_t matrix{};
+        double ascent = 0, height = 0;
+        std::unordered_map<std::string, double> widths;  // measured lines
+    };
+    const Font& at(int font) const;
+    Font& at(int font);
+
+    cairo_font_options_t* options_;
+    cairo_font_options_t* unhinted_;
+    std::vector<Font> fonts_;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,42 @@
+#pragma once
+// The options of the tandrel command, parsed into one struct.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+struct CommandOptions {
+    bool help = false;
+    bool headless = false;
+    bool gallery = false;  // start in the room "gallery"
+    // The autoplay player's flag goes here (--autoplay), next to the other modes.
+
+    std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N
+    std::optional<std::uint64_t> seed;
+    std::string room;
+    std::string settingsDir;
+    std::string reportFile;
+    // Headless only.
+    std::string inputFile;
+    std::string screenshotFile;
+    std::string screenshotsDir;
+    std::optional<std::int64_t> every;
+
+    static constexpr std::int64_t kDefaultFrames = 300;
+    static constexpr std::int64_t kDefaultEvery = 30;
+};
+
+struct CommandLine {
+    CommandOptions options;
+    std::string error;  // empty when the options are good
+};
+
+// Parses the arguments after the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+std::string usageText();
+
+}  // namespace tandrel

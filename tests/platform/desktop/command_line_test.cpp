@@ -1,0 +1,69 @@
+#include "platform/desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tandrel {
+namespace {
+
+CommandLine parse(std::vector<std::string> args) { return parseCommandLine(args); }
+
+TEST(CommandLine, TakesEveryOptionWithItsValue) {
+    const CommandLine cl = parse({"--headless", "--frames", "120", "--seed=42", "--input", "in.txt",
+                                  "--screenshot", "last.png", "--screenshots", "shots", "--every",
+                                  "10", "--settings", "cfg", "--report", "r.json", "--room",
+                                  "gallery"});
+    ASSERT_EQ(cl.error, "");
+    const CommandOptions& o = cl.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.inputFile, "in.txt");
+    EXPECT_EQ(o.screenshotFile, "last.png");
+    EXPECT_EQ(o.screenshotsDir, "shots");
+    EXPECT_EQ(o.every, 10);
+    EXPECT_EQ(o.settingsDir, "cfg");
+    EXPECT_EQ(o.reportFile, "r.json");
+    EXPECT_EQ(o.room, "gallery");
+}
+
+TEST(CommandLine, DefaultsAreAWindowInTheFirstRoom) {
+    const CommandLine cl = parse({});
+    ASSERT_EQ(cl.error, "");
+    EXPECT_FALSE(cl.options.headless);
+    EXPECT_FALSE(cl.options.frames);
+    EXPECT_TRUE(cl.options.room.empty());
+    EXPECT_TRUE(parse({"--gallery"}).options.gallery);
+    EXPECT_FALSE(parse({"--help", "--no-such-thing"}).error.empty());
+    EXPECT_TRUE(parse({"-h"}).options.help);
+}
+
+TEST(CommandLine, MisuseIsNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"headless"}, "unknown option 'headless'"},
+        {{"--headless", "--frames"}, "missing value for --frames"},
+        {{"--headless", "--input"}, "missing value for --input"},
+        {{"--headless", "--report="}, "missing value for --report"},
+        {{"--headless", "--frames", "ten"}, "--frames needs a whole number"},
+        {{"--headless", "--frames", "-1"}, "--frames needs a whole number"},
+        {{"--headless", "--seed", "-3"}, "--seed needs a whole number"},
+        {{"--headless", "--screenshots", "d", "--every", "0"}, "--every needs a whole number"},
+        {{"--headless", "--every", "5"}, "--every goes with --screenshots"},
+        {{"--gallery", "--room", "test"}, "both choose the room"},
+        {{"--input", "x.txt"}, "--input works only with --headless"},
+        {{"--screenshot", "x.png"}, "--screenshot works only with --headless"},
+        {{"--headless=1"}, "--headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine cl = parse(c.args);
+        EXPECT_NE(cl.error.find(c.says), std::string::npos)
+            << "args starting " << c.args.front() << " gave: '" << cl.error << "'";
+    }
+}
+
+}  // namespace
+}  // namespace tandrel

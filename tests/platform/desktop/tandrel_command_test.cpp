@@ -1,0 +1,119 @@
+// The real tandrel command, headless: its exit statuses, its messages and what it writes.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/desktop/process.h"
+
+namespace tandrel {
+namespace {
+
+namespace fs = std::filesystem;
+namespace proc = testing_process;
+
+class TandrelCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("tandrel_cmd_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    proc::Result tandrel(std::vector<std::string> args) {
+        args.insert(args.begin(), TANDREL_BINARY);
+        return proc::run(args, (dir_ / "log").string());
+    }
+    std::string file(const std::string& name, const std::string& text = "") {
+        const fs::path p = dir_ / name;
+        if (!text.empty()) std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(TandrelCommand, HelpListsTheOptions) {
+    const proc::Result r = tandrel({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--headless", "--frames", "--seed", "--input", "--screenshot",
+                               "--screenshots", "--every", "--settings", "--report", "--room",
+                               "--gallery"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+        long lines = 1;  // misused options add a hint line
+    };
+    const std::string script = file("bad.txt", "# fine\n0 press 10 10\n5 presss 10 10\n");
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option '--frobnicate'", 2},
+        {{"--headless", "--frames"}, "missing value for --frames", 2},
+        {{"--headless", "--input", file("missing.txt")}, "cannot read the input script"},
+        {{"--headless", "--input", dir_.string()}, "cannot read the input script"},
+        {{"--headless", "--input", script}, script + ":3: unknown event 'presss'"},
+        {{"--headless", "--room", "nowhere"}, "no room named 'nowhere'"},
+    };
+    for (const Case& c : cases) {
+        const proc::Result r = tandrel(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << "wanted: " << c.says << "\ngot: " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.lines) << r.err;
+    }
+}
+
+TEST_F(TandrelCommand, HeadlessRunWritesTheLastFrameAndTheReport) {
+    const std::string script = file("in.txt",
+                                    "# press the marker into place\n"
+                                    "10 press 300 200\n"
+                                    "12 release 300 200\n"
+                                    "20 press 640.5 96\n");
+    const std::string png = file("last.png"), report = file("report.json");
+    const proc::Result r = tandrel({"--headless", "--frames", "40", "--seed", "7", "--input",
+                                    script, "--screenshot", png, "--report", report});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    cairo_surface_t* shot = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(shot), 800);
+    EXPECT_EQ(cairo_image_surface_get_height(shot), 480);
+    cairo_surface_destroy(shot);
+
+    const std::string json = proc::readAll(report);
+    EXPECT_NE(json.find("\"frames\": 40,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"seed\": 7,"), std::string::npos);
+    EXPECT_NE(json.find("\"room\": \"test\""), std::string::npos);
+    EXPECT_NE(json.find("\"globals\": {\"inGame\": 0"), std::string::npos);
+    EXPECT_NE(json.find("{\"type\": \"test_pointer_marker\", \"id\": 3, \"x\": 640.5, \"y\": 96, "
+                        "\"depth\": -10, \"visible\": 1, \"active\": 1"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"presses\": 2}"), std::string::npos);
+}
+
+TEST_F(TandrelCommand, ScreenshotsEveryKFrames) {
+    const fs::path shots = dir_ / "shots";
+    const proc::Result r = tandrel(
+        {"--headless", "--frames", "25", "--screenshots", shots.string(), "--every", "10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(shots / "frame_000010.png"));
+    EXPECT_TRUE(fs::exists(shots / "frame_000020.png"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
+}
+
+TEST_F(TandrelCommand, AnUnwritableOutputFails) {
+    const proc::Result r = tandrel(
+        {"--headless", "--frames", "2", "--screenshot", (dir_ / "no" / "such" / "x.png").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace tandrel

@@ -1,0 +1,115 @@
+#include "platform/headless/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/input_state.h"
+
+namespace tandrel {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+TEST(InputScript, ReadsEveryKindOfEvent) {
+    const InputScript s = parseInputScript(
+        "# a comment line\n"
+        "\n"
+        "0 press 10 20\n"
+        "  1 move 10.5 -3   # trailing comment\n"
+        "2 release 11 21\r\n"
+        "3 key down 65\n"
+        "4 key up 65\n"
+        "5 text hello  world \\# 1\n"
+        "6 wheel -2\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    ASSERT_EQ(s.events.size(), 7u);
+    EXPECT_EQ(s.events[0].kind, Kind::press);
+    EXPECT_EQ(s.events[0].x, 10);
+    EXPECT_EQ(s.events[0].y, 20);
+    EXPECT_EQ(s.events[0].line, 3);
+    EXPECT_EQ(s.events[1].kind, Kind::move);
+    EXPECT_EQ(s.events[1].x, 10.5);
+    EXPECT_EQ(s.events[1].y, -3);
+    EXPECT_EQ(s.events[2].kind, Kind::release);
+    EXPECT_EQ(s.events[3].kind, Kind::keyDown);
+    EXPECT_EQ(s.events[3].value, 65);
+    EXPECT_EQ(s.events[4].kind, Kind::keyUp);
+    EXPECT_EQ(s.events[5].kind, Kind::text);
+    EXPECT_EQ(s.events[5].text, "hello  world # 1");
+    EXPECT_EQ(s.events[6].kind, Kind::wheel);
+    EXPECT_EQ(s.events[6].value, -2);
+    EXPECT_EQ(s.events[6].frame, 6);
+}
+
+TEST(InputScript, SortsByFrameKeepingTheOrderWithinAFrame) {
+    const InputScript s = parseInputScript("9 press 1 1\n2 move 5 5\n9 release 1 1\n2 move 6 6\n");
+    ASSERT_FALSE(s.error);
+    ASSERT_EQ(s.events.size(), 4u);
+    EXPECT_EQ(s.events[0].x, 5);
+    EXPECT_EQ(s.events[1].x, 6);
+    EXPECT_EQ(s.events[2].kind, Kind::press);
+    EXPECT_EQ(s.events[3].kind, Kind::release);
+}
+
+TEST(InputScript, EmptyAndCommentOnlyScriptsHaveNoEvents) {
+    for (const char* text : {"", "\n\n", "# nothing\n   # at all", "   \t"}) {
+        const InputScript s = parseInputScript(text);
+        EXPECT_FALSE(s.error) << text;
+        EXPECT_TRUE(s.events.empty()) << text;
+    }
+}
+
+TEST(InputScript, AMalformedLineNamesItsNumberAndWhatIsWrong) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"press 1 2", "frame number"},
+        {"-1 press 1 2", "frame number"},
+        {"1.5 press 1 2", "frame number"},
+        {"12", "expected an event"},
+        {"3 jump 1 2", "unknown event 'jump'"},
+        {"3 press 1", "two coordinates"},
+        {"3 press 1 y", "two coordinates"},
+        {"3 move nan 2", "two coordinates"},
+        {"3 press 1 2 3", "unexpected '3'"},
+        {"3 key left 65", "'down' or 'up'"},
+        {"3 key down", "key code"},
+        {"3 key down 256", "key code"},
+        {"3 key up A", "key code"},
+        {"3 text", "words"},
+        {"3 text   # only a comment", "words"},
+        {"3 wheel", "whole number"},
+        {"3 wheel 1.5", "whole number"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("0 move 1 1\n# fine\n") + c.line + "\n5 move 1 1\n";
+        const InputScript s = parseInputScript(text);
+        ASSERT_TRUE(s.error) << c.line;
+        EXPECT_EQ(s.error->line, 3) << c.line;
+        EXPECT_NE(s.error->message.find(c.says), std::string::npos)
+            << c.line << " gave: " << s.error->message;
+        EXPECT_TRUE(s.events.empty());
+    }
+}
+
+TEST(InputScript, EventsReachTheInputStateAsThePlayerWouldMakeThem) {
+    const InputScript s =
+        parseInputScript("0 press 30 40\n0 key down 16\n0 text ab\n0 wheel 3\n");
+    ASSERT_FALSE(s.error);
+    InputState input;
+    for (const InputEvent& e : s.events) applyInputEvent(e, input);
+    EXPECT_TRUE(input.pointerPressed());
+    EXPECT_EQ(input.pointerX(), 30);
+    EXPECT_EQ(input.pointerY(), 40);
+    EXPECT_TRUE(input.shift());
+    EXPECT_EQ(input.typedText(), "ab");
+    EXPECT_EQ(input.wheelNotches(), 3);
+    input.endFrame();
+    applyInputEvent(parseInputScript("1 release 31 41").events.at(0), input);
+    EXPECT_TRUE(input.pointerReleased());
+    EXPECT_EQ(input.pointerX(), 31);
+}
+
+}  // namespace
+}  // namespace tandrel
