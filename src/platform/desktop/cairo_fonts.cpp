@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+// Fontconfig keeps what it loaded until the process ends, on purpose; the sanitizer build's
+// leak checker is told so, quietly. These are the one definition of each hook in the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace tandrel {
 
 namespace {
