@@ -6,8 +6,8 @@
 
 #include "app/rooms.h"
 #include "platform/desktop/cairo_canvas.h"
-#include "runtime/picture.h"
 #include "platform/headless/headless_platform.h"
+#include "runtime/picture.h"
 
 namespace {
 

@@ -67,7 +67,7 @@ TextStyle style(int font, Color color, HAlign h = HAlign::left, VAlign v = VAlig
 class test_primitives : public Instance {
     TANDREL_TYPE(test_primitives, Instance)
 
-protected:
+  protected:
     void onCreate() override {
         depth = 10;
         star_ = world().pictures().idOf("test_star");
@@ -86,8 +86,8 @@ protected:
             snapshot_ = c.snapshot();
         }
         if (f % 20 == 0) {
-            world().effects().create(EffectKind::flare, 700, 440, EffectSize::large,
-                                     colors::yellow, EffectLayer::above);
+            world().effects().create(EffectKind::flare, 700, 440, EffectSize::large, colors::yellow,
+                                     EffectLayer::above);
             world().effects().create(EffectKind::spark, 750, 410, EffectSize::medium, kSky,
                                      EffectLayer::above);
         }
@@ -110,7 +110,7 @@ protected:
         out.add("snapshot", snapshot_ == noImage ? 0.0 : 1.0);
     }
 
-private:
+  private:
     static void label(Canvas& c, int cell, const char* text) {
         const double x = (cell % 4) * kCellW + 6, y = (cell / 4) * kCellH + 4;
         c.text(x, y, text, style(0, kInk));
@@ -119,10 +119,9 @@ private:
     void drawGrid(Canvas& c) {
         for (int i = 1; i < 4; ++i) c.line(i * kCellW, 0, i * kCellW, 480, 1, kGrid);
         for (int i = 1; i < 3; ++i) c.line(0, i * kCellH, 800, i * kCellH, 1, kGrid);
-        static const char* names[] = {"lines",       "rect: 4 colours",  "round rect",
-                                      "ellipse",     "image",            "stretched, part",
-                                      "text",        "alignment",        "additive",
-                                      "opacity",     "surface",          "snapshot, effects"};
+        static const char* names[] = {
+            "lines", "rect: 4 colours", "round rect", "ellipse", "image",   "stretched, part",
+            "text",  "alignment",       "additive",   "opacity", "surface", "snapshot, effects"};
         for (int i = 0; i < 12; ++i) label(c, i, names[i]);
     }
 
@@ -187,7 +186,8 @@ private:
         c.text(ax, 182, "left", style(0, kInk, HAlign::left));
         c.text(ax, 202, "centre", style(0, kInk, HAlign::center));
         c.text(ax, 222, "right", style(0, kInk, HAlign::right));
-        c.text(ax, ay, "middle#two lines", style(0, colors::yellow, HAlign::center, VAlign::middle));
+        c.text(ax, ay, "middle#two lines",
+               style(0, colors::yellow, HAlign::center, VAlign::middle));
         c.text(ax, 312, "bottom", style(1, kSky, HAlign::right, VAlign::bottom));
     }
 
@@ -223,8 +223,8 @@ private:
         for (int i = 0; i < 8; ++i) {
             const Color col = i % 2 ? kPurple : kSky;
             c.roundRect(i * 32 + 2, 4, i * 32 + 30, 60, 6, 6, colors::white, col, false);
-            c.text(i * 32 + 16, 32, std::to_string(i), style(1, colors::navy, HAlign::center,
-                                                              VAlign::middle));
+            c.text(i * 32 + 16, 32, std::to_string(i),
+                   style(1, colors::navy, HAlign::center, VAlign::middle));
         }
         c.resetTarget();
         const double scroll = std::fmod(t * 2, 128);
@@ -256,7 +256,7 @@ private:
 class test_spinner : public Instance {
     TANDREL_TYPE(test_spinner, Instance)
 
-protected:
+  protected:
     void onCreate() override {
         sprite = world().pictures().idOf("test_star");
         depth = 5;
@@ -277,7 +277,7 @@ protected:
 class test_pointer_marker : public Instance {
     TANDREL_TYPE(test_pointer_marker, Instance)
 
-protected:
+  protected:
     void onCreate() override {
         depth = -10;
         visible = false;
@@ -292,9 +292,8 @@ protected:
         c.line(x - 12, y, x + 12, y, 2, colors::red);
         c.line(x, y - 12, x, y + 12, 2, colors::red);
         c.ellipse(x - 8, y - 8, x + 8, y + 8, colors::red, colors::red, true);
-        const std::string where =
-            std::to_string(static_cast<int>(std::lround(x))) + ", " +
-            std::to_string(static_cast<int>(std::lround(y)));
+        const std::string where = std::to_string(static_cast<int>(std::lround(x))) + ", " +
+                                  std::to_string(static_cast<int>(std::lround(y)));
         c.text(x + 12, y + 6, where, style(0, colors::red));
     }
     void report(ReportWriter& out) const override {
@@ -302,7 +301,7 @@ protected:
         out.add("presses", static_cast<double>(presses_));
     }
 
-private:
+  private:
     int presses_ = 0;
 };
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double unit(int channel) { return channel / 255.0; }
+double unit(int channel) {
+    return channel / 255.0;
+}
 
 void setColor(cairo_t* c, Color col, double alpha) {
     cairo_set_source_rgba(c, unit(colorRed(col)), unit(colorGreen(col)), unit(colorBlue(col)),
@@ -65,7 +67,13 @@ struct RoundRectReach {
     float ihw, ihh, a, b, irx2, iry2, c;
     bool square;
     RoundRectReach(float hw, float hh, float rx, float ry)
-        : ihw(1 / hw), ihh(1 / hh), a(hw - rx), b(hh - ry), irx2(0), iry2(0), c(0),
+        : ihw(1 / hw),
+          ihh(1 / hh),
+          a(hw - rx),
+          b(hh - ry),
+          irx2(0),
+          iry2(0),
+          c(0),
           square(rx <= 0 || ry <= 0) {
         if (square) return;
         irx2 = 1 / (rx * rx);
@@ -159,9 +167,13 @@ double CairoCanvas::textHeight(int font, std::string_view s) {
     return fonts_.lineHeight(font) * static_cast<double>(textLines(s).size());
 }
 
-void CairoCanvas::setAlpha(double alpha) { alpha_ = alpha; }
+void CairoCanvas::setAlpha(double alpha) {
+    alpha_ = alpha;
+}
 
-void CairoCanvas::setCirclePrecision(int segments) { precision_ = std::clamp(segments, 4, 256); }
+void CairoCanvas::setCirclePrecision(int segments) {
+    precision_ = std::clamp(segments, 4, 256);
+}
 
 double CairoCanvas::effectiveAlpha(double alpha) const {
     const double a = alpha == kCurrentAlpha ? alpha_ : alpha;

@@ -25,7 +25,7 @@ class PictureBank;
 struct Picture;
 
 class CairoCanvas : public Canvas {
-public:
+  public:
     explicit CairoCanvas(const PictureBank& pictures, std::vector<FontSpec> fonts = defaultFonts());
     ~CairoCanvas() override;
     CairoCanvas(const CairoCanvas&) = delete;
@@ -82,7 +82,7 @@ public:
     // Surfaces and snapshots alive now (for tests of freeing).
     std::size_t dynamicImageCount() const { return dynamic_.size(); }
 
-private:
+  private:
     // One drawable frame: a Cairo surface with its size and reference point in room units.
     struct Source {
         cairo_surface_t* surface = nullptr;

@@ -40,7 +40,8 @@ cairo_surface_t* tintCopy(cairo_surface_t* src, Color tint) {
     if (!sd || !dd) return dst;
     auto mul = [](std::uint32_t ch, unsigned t) { return (ch * t + 127) / 255; };
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(sd + static_cast<std::ptrdiff_t>(y) * ss);
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(sd + static_cast<std::ptrdiff_t>(y) * ss);
         auto* out = reinterpret_cast<std::uint32_t*>(dd + static_cast<std::ptrdiff_t>(y) * ds);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = in[x];
@@ -65,8 +66,8 @@ cairo_surface_t* plainCopy(cairo_surface_t* src) {
     unsigned char* dd = cairo_image_surface_get_data(dst);
     if (!sd || !dd) return dst;
     for (int y = 0; y < h; ++y)
-        std::memcpy(dd + static_cast<std::ptrdiff_t>(y) * ds, sd + static_cast<std::ptrdiff_t>(y) * ss,
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(dd + static_cast<std::ptrdiff_t>(y) * ds,
+                    sd + static_cast<std::ptrdiff_t>(y) * ss, static_cast<std::size_t>(w) * 4);
     cairo_surface_mark_dirty(dst);
     return dst;
 }
@@ -103,16 +104,24 @@ cairo_surface_t* CairoCanvas::pictureFrame(const Picture& p, ImageId id, int fra
 
 bool CairoCanvas::source(ImageId id, int frame, Source& out) {
     if (auto it = dynamic_.find(id); it != dynamic_.end()) {
-        out = {it->second.surface, static_cast<double>(it->second.width),
-               static_cast<double>(it->second.height), 0, 0, true};
+        out = {it->second.surface,
+               static_cast<double>(it->second.width),
+               static_cast<double>(it->second.height),
+               0,
+               0,
+               true};
         return true;
     }
     const Picture* p = pictures_.find(id);
     if (!p || p->width <= 0 || p->height <= 0) return false;
     cairo_surface_t* s = pictureFrame(*p, id, frame);
     if (!s) return false;
-    out = {s, static_cast<double>(p->width), static_cast<double>(p->height),
-           static_cast<double>(p->xorigin), static_cast<double>(p->yorigin), false};
+    out = {s,
+           static_cast<double>(p->width),
+           static_cast<double>(p->height),
+           static_cast<double>(p->xorigin),
+           static_cast<double>(p->yorigin),
+           false};
     return true;
 }
 
@@ -142,8 +151,8 @@ void CairoCanvas::dropTintCache() {
     tints_.clear();
 }
 
-void CairoCanvas::paintSurface(cairo_surface_t* surface, double dx, double dy, double cx,
-                               double cy, double cw, double ch, double alpha) {
+void CairoCanvas::paintSurface(cairo_surface_t* surface, double dx, double dy, double cx, double cy,
+                               double cw, double ch, double alpha) {
     cairo_t* c = cr();
     cairo_set_source_surface(c, surface, dx - cx, dy - cy);
     cairo_pattern_t* p = cairo_get_source(c);
@@ -276,6 +285,8 @@ void CairoCanvas::freeImage(ImageId id) {
     dynamic_.erase(it);
 }
 
-bool CairoCanvas::imageExists(ImageId id) const { return dynamic_.count(id) != 0; }
+bool CairoCanvas::imageExists(ImageId id) const {
+    return dynamic_.count(id) != 0;
+}
 
 }  // namespace tandrel

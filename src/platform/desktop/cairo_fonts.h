@@ -28,7 +28,7 @@ std::vector<FontSpec> defaultFonts();
 
 // Owns one Cairo face and one measuring font per spec.
 class CairoFonts {
-public:
+  public:
     explicit CairoFonts(std::vector<FontSpec> specs);
     ~CairoFonts();
     CairoFonts(const CairoFonts&) = delete;
@@ -43,7 +43,7 @@ public:
     double lineHeight(int font) const { return at(font).height; }
     double ascent(int font) const { return at(font).ascent; }
 
-private:
+  private:
     struct Font {
         cairo_font_face_t* face = nullptr;
         cairo_scaled_font_t* measure = nullptr;

@@ -86,8 +86,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!takeValue()) return fail("missing value for " + name);
             const bool frames = name == "--frames";
             if (!parseWhole(value, n) || n < (frames ? 0 : 1))
-                return fail(name + " needs a whole number " + (frames ? "of 0 or more" : "of 1 or more") +
-                            ", not '" + value + "'");
+                return fail(name + " needs a whole number " +
+                            (frames ? "of 0 or more" : "of 1 or more") + ", not '" + value + "'");
             (frames ? o.frames : o.every) = n;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
@@ -111,8 +111,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + args[i] + "'");
         }
         if (!ok) {
-            if (inlineValue && (name == "--help" || name == "-h" || name == "--headless" ||
-                                name == "--gallery"))
+            if (inlineValue &&
+                (name == "--help" || name == "-h" || name == "--headless" || name == "--gallery"))
                 return fail(name + " takes no value");
             return fail("missing value for " + name);
         }
@@ -122,9 +122,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.gallery && !o.room.empty()) return fail("--gallery and --room both choose the room");
     if (o.every && o.screenshotsDir.empty()) return fail("--every goes with --screenshots");
     if (!o.headless) {
-        for (const auto& [given, option] :
-             {std::pair{!o.inputFile.empty(), "--input"}, {!o.screenshotFile.empty(), "--screenshot"},
-              {!o.screenshotsDir.empty(), "--screenshots"}})
+        for (const auto& [given, option] : {std::pair{!o.inputFile.empty(), "--input"},
+                                            {!o.screenshotFile.empty(), "--screenshot"},
+                                            {!o.screenshotsDir.empty(), "--screenshots"}})
             if (given) return fail(std::string(option) + " works only with --headless");
     }
     return result;

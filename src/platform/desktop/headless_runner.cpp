@@ -83,10 +83,12 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
     CairoCanvas canvas(world.pictures());
     world.setCanvas(canvas);
     const std::uint64_t seed = o.seed.value_or(kDefaultSeed);
-    world.random().setSeed(seed);
+    world.fixSeed(seed);
     // The autoplay player, when asked for, is set up here, before the first room is built.
 
-    const std::string room = !o.room.empty() ? o.room : o.gallery ? "gallery" : firstRoomName(world);
+    const std::string room = !o.room.empty() ? o.room
+                             : o.gallery     ? "gallery"
+                                             : firstRoomName(world);
     if (!world.startRoom(room)) {
         err << "tandrel: there is no room named '" << room << "'\n";
         return 2;
@@ -102,7 +104,8 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
         world.frame();
         clock.advance(1000000 / (world.fps() > 0 ? world.fps() : 30));
         if (!o.screenshotsDir.empty() && world.frameCount() % every == 0) {
-            const std::string path = (fs::path(o.screenshotsDir) / framePngName(world.frameCount())).string();
+            const std::string path =
+                (fs::path(o.screenshotsDir) / framePngName(world.frameCount())).string();
             if (!canvas.writePng(path)) {
                 err << "tandrel: cannot write " << path << "\n";
                 return 1;

@@ -11,7 +11,7 @@
 namespace tandrel {
 
 class FileSettingsStore : public SettingsStore {
-public:
+  public:
     // The folder is made on the first save if it does not exist.
     explicit FileSettingsStore(std::filesystem::path folder);
 
@@ -22,11 +22,11 @@ public:
     // The temporary file a save of this name writes first.
     std::filesystem::path temporaryPathOf(const std::string& name) const;
 
-protected:
+  protected:
     std::optional<std::string> load(const std::string& name) override;
     void save(const std::string& name, const std::string& text) override;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

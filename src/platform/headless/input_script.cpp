@@ -22,7 +22,9 @@ std::string_view stripComment(std::string_view line) {
     return line;
 }
 
-bool isSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool isSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
@@ -53,7 +55,9 @@ bool parseReal(std::string_view word, double& out) {
     return ec == std::errc{} && ptr == word.data() + word.size() && std::isfinite(out);
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
 
 // Parses one line without its comment; returns an error message, or "" when it is good.
 std::string parseLine(std::string_view rest, InputEvent& e) {
@@ -100,7 +104,8 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
     } else if (kind == "wheel") {
         e.kind = InputEvent::Kind::wheel;
         const std::string_view n = nextWord(rest);
-        if (!parseWhole(n, e.value)) return "wheel needs a whole number of notches, not " + quoted(n);
+        if (!parseWhole(n, e.value))
+            return "wheel needs a whole number of notches, not " + quoted(n);
     } else {
         return "unknown event " + quoted(kind) +
                " (expected press, move, release, key, text or wheel)";
@@ -146,15 +151,25 @@ void applyInputEvent(const InputEvent& e, InputState& input) {
             input.pointerMove(e.x, e.y);
             input.pointerDown();
             break;
-        case InputEvent::Kind::move: input.pointerMove(e.x, e.y); break;
+        case InputEvent::Kind::move:
+            input.pointerMove(e.x, e.y);
+            break;
         case InputEvent::Kind::release:
             input.pointerMove(e.x, e.y);
             input.pointerUp();
             break;
-        case InputEvent::Kind::keyDown: input.keyDown(e.value); break;
-        case InputEvent::Kind::keyUp: input.keyUp(e.value); break;
-        case InputEvent::Kind::text: input.typeText(e.text); break;
-        case InputEvent::Kind::wheel: input.wheel(e.value); break;
+        case InputEvent::Kind::keyDown:
+            input.keyDown(e.value);
+            break;
+        case InputEvent::Kind::keyUp:
+            input.keyUp(e.value);
+            break;
+        case InputEvent::Kind::text:
+            input.typeText(e.text);
+            break;
+        case InputEvent::Kind::wheel:
+            input.wheel(e.value);
+            break;
     }
 }
 

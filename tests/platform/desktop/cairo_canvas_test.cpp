@@ -25,10 +25,12 @@ Px mixed(Color from, Color to, double f) {
             ch(colorBlue(from), colorBlue(to))};
 }
 
-Px rgb(Color c) { return {colorRed(c), colorGreen(c), colorBlue(c)}; }
+Px rgb(Color c) {
+    return {colorRed(c), colorGreen(c), colorBlue(c)};
+}
 
 class CairoCanvasTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { screen(200, 120); }
 
     void TearDown() override {
@@ -61,8 +63,8 @@ protected:
 
     void expectPixel(double x, double y, Px want, int tolerance, const char* what) {
         const Px got = at(x, y);
-        EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-                    std::abs(got.b - want.b) <= tolerance)
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance &&
+                    std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
             << what << " at (" << x << ", " << y << "): got " << got.r << "," << got.g << ","
             << got.b << " want " << want.r << "," << want.g << "," << want.b;
     }
@@ -225,8 +227,8 @@ TEST_F(CairoCanvasTest, TintedStretchedImageMultipliesItsPixels) {
 
 TEST_F(CairoCanvasTest, ImageTurnsAndScalesAroundItsReferencePoint) {
     // Red on the left half, blue on the right, the reference point at the left middle.
-    const ImageId id = addPicture("arrow", 4, 2, 0, 1,
-                                  {kRedPx, kRedPx, kBluePx, kBluePx, kRedPx, kRedPx, kBluePx, kBluePx});
+    const ImageId id = addPicture(
+        "arrow", 4, 2, 0, 1, {kRedPx, kRedPx, kBluePx, kBluePx, kRedPx, kRedPx, kBluePx, kBluePx});
     canvas.setTextureFiltering(false);
     canvas.image(id, 0, 100, 60, 10, 10, 90, colors::white, 1);
     // Turned counterclockwise, it points up from (100, 60), 40 long and 20 wide.

@@ -5,13 +5,15 @@
 namespace tandrel {
 namespace {
 
-CommandLine parse(std::vector<std::string> args) { return parseCommandLine(args); }
+CommandLine parse(std::vector<std::string> args) {
+    return parseCommandLine(args);
+}
 
 TEST(CommandLine, TakesEveryOptionWithItsValue) {
-    const CommandLine cl = parse({"--headless", "--frames", "120", "--seed=42", "--input", "in.txt",
-                                  "--screenshot", "last.png", "--screenshots", "shots", "--every",
-                                  "10", "--settings", "cfg", "--report", "r.json", "--room",
-                                  "gallery"});
+    const CommandLine cl =
+        parse({"--headless", "--frames", "120", "--seed=42", "--input", "in.txt", "--screenshot",
+               "last.png", "--screenshots", "shots", "--every", "10", "--settings", "cfg",
+               "--report", "r.json", "--room", "gallery"});
     ASSERT_EQ(cl.error, "");
     const CommandOptions& o = cl.options;
     EXPECT_TRUE(o.headless);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace proc = testing_process;
 
 class TandrelCommand : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
                ("tandrel_cmd_" + std::to_string(std::random_device{}()));
@@ -40,9 +40,9 @@ protected:
 TEST_F(TandrelCommand, HelpListsTheOptions) {
     const proc::Result r = tandrel({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* option : {"--headless", "--frames", "--seed", "--input", "--screenshot",
-                               "--screenshots", "--every", "--settings", "--report", "--room",
-                               "--gallery"})
+    for (const char* option :
+         {"--headless", "--frames", "--seed", "--input", "--screenshot", "--screenshots", "--every",
+          "--settings", "--report", "--room", "--gallery"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -64,7 +64,8 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);
         EXPECT_EQ(r.status, 2) << c.says;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << "wanted: " << c.says << "\ngot: " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos)
+            << "wanted: " << c.says << "\ngot: " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.lines) << r.err;
     }
 }
@@ -76,8 +77,8 @@ TEST_F(TandrelCommand, HeadlessRunWritesTheLastFrameAndTheReport) {
                                     "12 release 300 200\n"
                                     "20 press 640.5 96\n");
     const std::string png = file("last.png"), report = file("report.json");
-    const proc::Result r = tandrel({"--headless", "--frames", "40", "--seed", "7", "--input",
-                                    script, "--screenshot", png, "--report", report});
+    const proc::Result r = tandrel({"--headless", "--room", "test", "--frames", "40", "--seed", "7",
+                                    "--input", script, "--screenshot", png, "--report", report});
     ASSERT_EQ(r.status, 0) << r.err;
 
     cairo_surface_t* shot = cairo_image_surface_create_from_png(png.c_str());
@@ -100,8 +101,8 @@ TEST_F(TandrelCommand, HeadlessRunWritesTheLastFrameAndTheReport) {
 
 TEST_F(TandrelCommand, ScreenshotsEveryKFrames) {
     const fs::path shots = dir_ / "shots";
-    const proc::Result r = tandrel(
-        {"--headless", "--frames", "25", "--screenshots", shots.string(), "--every", "10"});
+    const proc::Result r =
+        tandrel({"--headless", "--frames", "25", "--screenshots", shots.string(), "--every", "10"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(shots / "frame_000010.png"));
     EXPECT_TRUE(fs::exists(shots / "frame_000020.png"));

@@ -23,7 +23,7 @@ void spit(const fs::path& p, const std::string& text) {
 }
 
 class FileSettingsStoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
                ("tandrel_settings_" + std::to_string(std::random_device{}()));

@@ -94,8 +94,7 @@ TEST(InputScript, AMalformedLineNamesItsNumberAndWhatIsWrong) {
 }
 
 TEST(InputScript, EventsReachTheInputStateAsThePlayerWouldMakeThem) {
-    const InputScript s =
-        parseInputScript("0 press 30 40\n0 key down 16\n0 text ab\n0 wheel 3\n");
+    const InputScript s = parseInputScript("0 press 30 40\n0 key down 16\n0 text ab\n0 wheel 3\n");
     ASSERT_FALSE(s.error);
     InputState input;
     for (const InputEvent& e : s.events) applyInputEvent(e, input);
