@@ -22,6 +22,7 @@ std::string usageText() {
            "\n"
            "  --help              show this help\n"
            "  --gallery           start in the kit gallery\n"
+           "  --autoplay          let the autoplay player play the game\n"
            "  --room NAME         start in room NAME\n"
            "  --seed S            seed the random numbers with S (a whole number)\n"
            "  --settings DIR      keep the settings file in DIR\n"
@@ -81,6 +82,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             ok = flag(o.headless);
         } else if (name == "--gallery") {
             ok = flag(o.gallery);
+        } else if (name == "--autoplay") {
+            ok = flag(o.autoplay);
         } else if (name == "--frames" || name == "--every") {
             std::int64_t n = 0;
             if (!takeValue()) return fail("missing value for " + name);
@@ -111,8 +114,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + args[i] + "'");
         }
         if (!ok) {
-            if (inlineValue &&
-                (name == "--help" || name == "-h" || name == "--headless" || name == "--gallery"))
+            if (inlineValue && (name == "--help" || name == "-h" || name == "--headless" ||
+                                name == "--gallery" || name == "--autoplay"))
                 return fail(name + " takes no value");
             return fail("missing value for " + name);
         }

@@ -12,7 +12,7 @@ struct CommandOptions {
     bool help = false;
     bool headless = false;
     bool gallery = false;  // start in the room "gallery"
-    // The autoplay player's flag goes here (--autoplay), next to the other modes.
+    bool autoplay = false;  // the autoplay player plays (headless, or as a demo in a window)
 
     std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N
     std::optional<std::uint64_t> seed;

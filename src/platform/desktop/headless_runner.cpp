@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
+#include "app/autoplay.h"
 #include "app/rooms.h"
 #include "platform/desktop/cairo_canvas.h"
 #include "platform/desktop/world_report.h"
@@ -84,7 +86,8 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
     world.setCanvas(canvas);
     const std::uint64_t seed = o.seed.value_or(kDefaultSeed);
     world.fixSeed(seed);
-    // The autoplay player, when asked for, is set up here, before the first room is built.
+    std::optional<AutoplayPlayer> player;
+    if (o.autoplay) player.emplace(world);
 
     const std::string room = !o.room.empty() ? o.room
                              : o.gallery     ? "gallery"
@@ -100,6 +103,7 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
     for (std::int64_t n = 0; n < frames; ++n) {
         while (next < script.events.size() && script.events[next].frame <= world.frameCount())
             applyInputEvent(script.events[next++], world.input());
+        if (player) player->afterFrame();
         canvas.setScreen(world.roomWidth(), world.roomHeight());
         world.frame();
         clock.advance(1000000 / (world.fps() > 0 ? world.fps() : 30));
