@@ -1,8 +1,26 @@
+#include "app/gallery.h"
 #include "app/rooms.h"
 #include "runtime/world.h"
 
 namespace tandrel {
 
-void addGalleryRoom(World& /*world*/) {}
+const std::vector<GalleryPage>& galleryPages() {
+    static const std::vector<GalleryPage> pages = {
+        {"labels, buttons, images", buildCoreControlsPage},
+        {"animation, panel, bubbles", buildCoreEffectsPage},
+    };
+    return pages;
+}
+
+void addGalleryRoom(World& world) {
+    RoomDef room;
+    room.name = "gallery";
+    room.width = 800;
+    room.height = 480;
+    room.fps = 30;
+    room.backgroundColor = 4535323;  // slate
+    room.place<gallery_controller>(0, 0);
+    world.addRoom(std::move(room));
+}
 
 }  // namespace tandrel
