@@ -1,8 +1,9 @@
 #include "runtime/report_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "runtime/number_text.h"
 
 namespace tandrel {
 
@@ -40,9 +41,7 @@ std::string jsonQuote(const std::string& s) {
 
 std::string jsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc{} ? std::string(buf, ptr) : "null";
+    return shortestNumber(value);
 }
 
 std::string ReportWriter::jsonMembers() const {

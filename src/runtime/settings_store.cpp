@@ -1,8 +1,9 @@
 #include "runtime/settings_store.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "runtime/number_text.h"
 
 namespace tandrel {
 
@@ -21,10 +22,7 @@ double SettingsStore::readNumber(const std::string& section, const std::string& 
     const std::string* v = open_ ? doc_.find(section, key) : nullptr;
     if (!v || v->empty()) return fallback;
     double value = 0;
-    const char* begin = v->data();
-    const char* end = begin + v->size();
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return fallback;
+    if (!parseNumber(*v, value) || !std::isfinite(value)) return fallback;
     return value;
 }
 
@@ -61,9 +59,7 @@ std::string formatNumber(double value) {
         std::snprintf(buf, sizeof buf, "%.0f", value);
         return buf;
     }
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc{} ? std::string(buf, ptr) : std::string("0");
+    return shortestNumber(value);
 }
 
 }  // namespace tandrel

@@ -1,0 +1,78 @@
+# The web build (emcmake): the core library and src/platform/web linked into tandrel.js and
+# tandrel.wasm, with the page from web/ and the fonts beside them in <build>/site. The tests
+# and benchmarks of the native build do not apply here.
+
+find_program(TANDREL_PYFTSUBSET pyftsubset REQUIRED)
+find_program(TANDREL_NODE node REQUIRED)
+
+set(TANDREL_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+
+# Small over fast: the page's download is the budget that matters, and the game's frame is
+# far below its budget either way.
+target_compile_options(tandrel_core PRIVATE -Oz -flto -fno-exceptions)
+
+file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
+set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_services.js
+    ${TANDREL_WEB_DIR}/web_library.js)
+add_executable(tandrel_web ${TANDREL_WEB_SOURCES})
+target_link_libraries(tandrel_web PRIVATE tandrel_core)
+target_compile_options(tandrel_web PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
+set_target_properties(tandrel_web PROPERTIES OUTPUT_NAME tandrel SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
+target_link_options(tandrel_web PRIVATE
+    -Oz -flto
+    -sENVIRONMENT=web
+    -sMODULARIZE=1
+    -sEXPORT_NAME=createTandrel
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sFILESYSTEM=0
+    -sTOTAL_STACK=1048576
+    -sDISABLE_EXCEPTION_CATCHING=1
+    -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
+    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+
+# The app icons, drawn from the game's own pictures by a small tool run under node.
+add_executable(tandrel_icons ${TANDREL_WEB_DIR}/tools/make_icons.cpp)
+target_link_libraries(tandrel_icons PRIVATE tandrel_core)
+target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
+target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
+    -sEXIT_RUNTIME=1)
+set(TANDREL_ICONS ${TANDREL_WEB_SITE}/icon-192.png ${TANDREL_WEB_SITE}/icon-512.png
+    ${TANDREL_WEB_SITE}/apple-touch-icon.png)
+add_custom_command(OUTPUT ${TANDREL_ICONS}
+    COMMAND ${TANDREL_NODE} $<TARGET_FILE:tandrel_icons> ${TANDREL_WEB_SITE}
+    DEPENDS tandrel_icons
+    COMMENT "Drawing the app icons")
+
+# DejaVu Sans cut down to the characters the game can show, as WOFF2: about 8 KB a face
+# instead of 700.
+set(TANDREL_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where the DejaVu fonts are")
+set(TANDREL_FONT_CHARS
+    "U+0020-007E,U+00A0-00FF,U+0152-0153,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+2122,U+FFFD")
+set(TANDREL_FONTS)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  set(out ${TANDREL_WEB_SITE}/fonts/${face}.woff2)
+  add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_SITE}/fonts
+      COMMAND ${TANDREL_PYFTSUBSET} ${TANDREL_DEJAVU_DIR}/${face}.ttf
+              --unicodes=${TANDREL_FONT_CHARS} --flavor=woff2 --layout-features=
+              --no-hinting --desubroutinize --output-file=${out}
+      DEPENDS ${TANDREL_DEJAVU_DIR}/${face}.ttf
+      COMMENT "Subsetting ${face}")
+  list(APPEND TANDREL_FONTS ${out})
+endforeach()
+
+# The page itself; the service worker's cache name carries a hash of the build, so a new
+# build replaces the cached one.
+file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+add_custom_target(tandrel_site ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
+    COMMAND ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
+    DEPENDS tandrel_web ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
+    COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")

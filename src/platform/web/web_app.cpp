@@ -1,0 +1,63 @@
+#include "platform/web/web_app.h"
+
+#include "app/globals.h"
+#include "app/rooms.h"
+#include "runtime/report_writer.h"
+
+namespace tandrel {
+
+namespace {
+constexpr const char* kFeedDialog = "https://www.facebook.com/dialog/feed";
+}
+
+WebApp::WebApp() : social_(browser_, kFeedDialog) {
+    Services s;
+    s.sound = &sound_;
+    s.haptics = &haptics_;
+    s.settings = &settings_;
+    s.dialog = &dialog_;
+    s.system = &system_;
+    s.browser = &browser_;
+    s.social = &social_;
+    s.gameServices = &gameServices_;
+    s.clock = &clock_;
+    world_ = std::make_unique<World>(s);
+    sound_.setBank(world_->sounds());
+    canvas_ = std::make_unique<WebCanvas>(world_->pictures());
+    world_->setCanvas(*canvas_);
+    setUpWorld(*world_);
+    world_->startRoom(firstRoomName(*world_));
+}
+
+void WebApp::frame() {
+    canvas_->setScreenSize(world_->roomWidth(), world_->roomHeight());
+    world_->frame();
+    lastCommands_ = canvas_->pendingCommands();
+    canvas_->flush();
+}
+
+std::string WebApp::stateJson() {
+    World& w = *world_;
+    std::string out = "{\"room\": " + jsonQuote(w.roomName());
+    out += ", \"frame\": " + jsonNumber(static_cast<double>(w.frameCount()));
+    out += ", \"width\": " + jsonNumber(w.roomWidth());
+    out += ", \"height\": " + jsonNumber(w.roomHeight());
+    out += ", \"fps\": " + jsonNumber(w.fps());
+    out += ", \"osPaused\": " + std::string(system_.osPaused() ? "true" : "false");
+    out += ", \"commands\": " + jsonNumber(static_cast<double>(lastCommands_));
+    ReportWriter g;
+    globals(w).report(g);
+    out += ", \"globals\": {" + g.jsonMembers() + "}";
+    out += ", \"instances\": [";
+    bool first = true;
+    for (const Instance* i : w.instances()) {
+        if (!i->alive()) continue;
+        ReportWriter r;
+        i->report(r);
+        out += (first ? "{" : ", {") + r.jsonMembers() + "}";
+        first = false;
+    }
+    return out + "]}";
+}
+
+}  // namespace tandrel

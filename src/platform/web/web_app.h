@@ -1,0 +1,51 @@
+#pragma once
+// The web front end: the world with the web canvas and services, driven frame by frame by
+// the page. The app owns all of it; the page keeps the app alive for the whole visit.
+
+#include <memory>
+#include <string>
+
+#include "platform/web/web_browser.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_clock.h"
+#include "platform/web/web_game_services.h"
+#include "platform/web/web_haptics.h"
+#include "platform/web/web_settings_store.h"
+#include "platform/web/web_social.h"
+#include "platform/web/web_sound.h"
+#include "platform/web/web_system_info.h"
+#include "platform/web/web_text_dialog.h"
+#include "runtime/world.h"
+
+namespace tandrel {
+
+class WebApp {
+  public:
+    WebApp();
+    WebApp(const WebApp&) = delete;
+    WebApp& operator=(const WebApp&) = delete;
+
+    // One frame of logic and drawing; the drawing reaches the page before this returns.
+    void frame();
+
+    World& world() { return *world_; }
+    WebTextDialog& dialog() { return dialog_; }
+    // The world as JSON for the page's test hook: room, frame count, globals, instances.
+    std::string stateJson();
+
+  private:
+    WebSound sound_;
+    WebHaptics haptics_;
+    WebSettingsStore settings_;
+    WebTextDialog dialog_;
+    WebSystemInfo system_;
+    WebBrowser browser_;
+    WebSocial social_;
+    WebGameServices gameServices_;
+    WebClock clock_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<WebCanvas> canvas_;
+    std::size_t lastCommands_ = 0;
+};
+
+}  // namespace tandrel

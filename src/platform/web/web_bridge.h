@@ -1,0 +1,37 @@
+#pragma once
+// The calls from C++ into the page, implemented in web_canvas.js and web_services.js (linked
+// as JavaScript libraries). Pointers are into linear memory and valid only during the call.
+
+#include <cstdint>
+
+extern "C" {
+
+// --- drawing -----------------------------------------------------------------------------
+// Runs a frame's commands on a screen of the given size in room units.
+void tandrel_js_flush(const double* commands, int count, const char* text, int textLength,
+                      int screenWidth, int screenHeight);
+// A picture frame as RGBA bytes, straight (not premultiplied) alpha.
+void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height);
+double tandrel_js_measure(int font, const char* text, int length);
+double tandrel_js_line_height(int font);
+
+// --- sound -------------------------------------------------------------------------------
+void tandrel_js_sound_upload(int id, const float* samples, int count, int sampleRate);
+void tandrel_js_sound_play(int id, int priority, int loop);
+void tandrel_js_sound_stop(int id);
+void tandrel_js_sound_stop_all();
+int tandrel_js_sound_playing(int id);
+
+// --- other services ----------------------------------------------------------------------
+void tandrel_js_vibrate(int milliseconds);
+// The stored text of a settings file as a malloc'd string the caller frees, or null.
+char* tandrel_js_storage_load(const char* key);
+void tandrel_js_storage_save(const char* key, const char* text);
+void tandrel_js_dialog_request(int id, int number, const char* prompt, const char* initial);
+int tandrel_js_os_paused();
+int tandrel_js_online();
+void tandrel_js_open_url(const char* url);
+// The local leaderboard: kept in localStorage, shown as a list over the game.
+void tandrel_js_post_score(const char* board, double score);
+void tandrel_js_show_leaderboard(const char* board);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Haptic effects as navigator.vibrate patterns; browsers without it ignore them.
+
+#include "runtime/haptics.h"
+
+namespace tandrel {
+
+class WebHaptics : public Haptics {
+  public:
+    void play(int effect) override;
+    void stopAll() override;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,73 @@
+// The functions web_bridge.h declares, as a JavaScript library of the module. Each hands on
+// to the canvas (TC, web_canvas.js) or the services (TS, web_services.js).
+
+mergeInto(LibraryManager.library, {
+  tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
+    TC.run(p, count, text, textLen, roomW, roomH);
+  },
+  tandrel_js_upload: function(id, f, p, w, h) {
+    TC.upload(id, f, p, w, h);
+  },
+  tandrel_js_measure: function(font, p, len) {
+    return TC.measure(font, p, len);
+  },
+  tandrel_js_line_height: function(font) {
+    return TC.metricsOf(font).height;
+  },
+
+  tandrel_js_sound_upload: function(id, p, count, rate) {
+    TS.upload(id, p, count, rate);
+  },
+  tandrel_js_sound_play: function(id, priority, loop) {
+    TS.play(id, priority, loop);
+  },
+  tandrel_js_sound_stop: function(id) {
+    TS.stop(id);
+  },
+  tandrel_js_sound_stop_all: function() {
+    TS.stopAll();
+  },
+  tandrel_js_sound_playing: function(id) {
+    return TS.playing(id) ? 1 : 0;
+  },
+
+  tandrel_js_vibrate: function(ms) {
+    if (navigator.vibrate) navigator.vibrate(ms);
+  },
+
+  tandrel_js_storage_load__deps: ['malloc'],
+  tandrel_js_storage_load: function(key) {
+    const text = TS.load(UTF8ToString(key));
+    if (text === null) return 0;
+    const n = lengthBytesUTF8(text) + 1;
+    const p = _malloc(n);
+    if (p) stringToUTF8(text, p, n);
+    return p;
+  },
+  tandrel_js_storage_save: function(key, text) {
+    TS.save(UTF8ToString(key), UTF8ToString(text));
+  },
+
+  tandrel_js_dialog_request: function(id, number, prompt, initial) {
+    TS.dialogs.push({id: id, number: number !== 0, prompt: UTF8ToString(prompt),
+      initial: UTF8ToString(initial)});
+  },
+
+  tandrel_js_os_paused: function() {
+    return Module['osPaused'] ? 1 : 0;
+  },
+  tandrel_js_online: function() {
+    return navigator.onLine === false ? 0 : 1;
+  },
+  tandrel_js_open_url: function(url) {
+    TS.open(UTF8ToString(url));
+  },
+
+  tandrel_js_post_score: function(board, score) {
+    TS.post(UTF8ToString(board), score);
+  },
+  tandrel_js_show_leaderboard: function(board) {
+    const name = UTF8ToString(board);
+    if (Module['onLeaderboard']) Module['onLeaderboard'](name, TS.scores(name));
+  },
+});

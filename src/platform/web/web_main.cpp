@@ -1,0 +1,74 @@
+// The entry points the page calls. The page creates the app once (tandrel_start), then runs
+// frames from requestAnimationFrame and feeds input between them.
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/web/web_app.h"
+
+using tandrel::WebApp;
+
+namespace {
+// The module hosts exactly one app, created by the page and kept for the page's lifetime.
+std::unique_ptr<WebApp> app;
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int tandrel_start() {
+    if (!app) app = std::make_unique<WebApp>();
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tandrel_frame() {
+    if (app) app->frame();
+}
+
+EMSCRIPTEN_KEEPALIVE int tandrel_room_width() { return app ? app->world().roomWidth() : 800; }
+EMSCRIPTEN_KEEPALIVE int tandrel_room_height() { return app ? app->world().roomHeight() : 480; }
+EMSCRIPTEN_KEEPALIVE int tandrel_fps() { return app ? app->world().fps() : 30; }
+
+// kind: 0 move, 1 press, 2 release; coordinates in room pixels.
+EMSCRIPTEN_KEEPALIVE void tandrel_pointer(int kind, double x, double y) {
+    if (!app) return;
+    auto& in = app->world().input();
+    in.pointerMove(x, y);
+    if (kind == 1) in.pointerDown();
+    if (kind == 2) in.pointerUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void tandrel_wheel(int notches) {
+    if (app) app->world().input().wheel(notches);
+}
+
+EMSCRIPTEN_KEEPALIVE void tandrel_key(int code, int down, int shift) {
+    if (!app) return;
+    auto& in = app->world().input();
+    in.setShift(shift != 0);
+    if (down)
+        in.keyDown(code);
+    else
+        in.keyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void tandrel_type(const char* utf8) {
+    if (app && utf8) app->world().input().typeText(utf8);
+}
+
+// text is null when the player cancelled.
+EMSCRIPTEN_KEEPALIVE void tandrel_dialog_answer(int id, const char* text) {
+    if (app) app->dialog().answer(id, text);
+}
+
+// The JSON stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tandrel_state() {
+    static std::string json;
+    json = app ? app->stateJson() : "{}";
+    return json.c_str();
+}
+
+}  // extern "C"
+
+int main() { return 0; }

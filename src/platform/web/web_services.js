@@ -1,0 +1,173 @@
+// The page half of the web services: Web Audio, localStorage, vibration, the prompt dialog,
+// links and the local leaderboard. Included in the module before the compiled code; the page
+// drives the parts that need its events through the Module functions at the end.
+
+var TS = {
+  // --- sound ------------------------------------------------------------------------------
+  audio: null, // the AudioContext, made at the first upload or unlock
+  master: null,
+  buffers: new Map(), // sound id -> AudioBuffer
+  voices: [], // {id, node, priority}
+  waiting: new Set(), // looped sounds asked for before audio was unlocked
+  unlocked: false,
+  maxVoices: 16,
+
+  context() {
+    if (!TS.audio) {
+      const Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return null;
+      TS.audio = new Ctx();
+      TS.master = TS.audio.createGain();
+      TS.master.connect(TS.audio.destination);
+    }
+    return TS.audio;
+  },
+
+  running() {
+    return TS.unlocked && TS.audio && TS.audio.state === 'running';
+  },
+
+  upload(id, p, count, rate) {
+    const ctx = TS.context();
+    if (!ctx) return;
+    const buffer = ctx.createBuffer(1, count, rate);
+    buffer.getChannelData(0).set(HEAPF32.subarray(p >> 2, (p >> 2) + count));
+    TS.buffers.set(id, buffer);
+  },
+
+  play(id, priority, loop) {
+    const buffer = TS.buffers.get(id);
+    if (!buffer) return;
+    if (!TS.running()) {
+      // A one-shot sound is gone by the time audio starts; a loop is not.
+      if (loop) TS.waiting.add(id);
+      return;
+    }
+    if (TS.voices.length >= TS.maxVoices) {
+      let low = 0;
+      for (let k = 1; k < TS.voices.length; k++) {
+        if (TS.voices[k].priority < TS.voices[low].priority) low = k;
+      }
+      if (TS.voices[low].priority > priority) return;
+      TS.end(TS.voices[low]);
+    }
+    const node = TS.audio.createBufferSource();
+    node.buffer = buffer;
+    node.loop = !!loop;
+    node.connect(TS.master);
+    const voice = {id: id, node: node, priority: priority};
+    node.onended = () => TS.forget(voice);
+    TS.voices.push(voice);
+    node.start();
+  },
+
+  end(voice) {
+    try {
+      voice.node.onended = null;
+      voice.node.stop();
+      voice.node.disconnect();
+    } catch (e) {
+      // already stopped
+    }
+    TS.forget(voice);
+  },
+
+  forget(voice) {
+    const k = TS.voices.indexOf(voice);
+    if (k >= 0) TS.voices.splice(k, 1);
+  },
+
+  stop(id) {
+    TS.waiting.delete(id);
+    TS.voices.filter((v) => v.id === id).forEach(TS.end);
+  },
+
+  stopAll() {
+    TS.waiting.clear();
+    TS.voices.slice().forEach(TS.end);
+  },
+
+  playing(id) {
+    return TS.waiting.has(id) || TS.voices.some((v) => v.id === id);
+  },
+
+  // Browsers start audio only from a touch, click or key; the page calls this from each.
+  unlock() {
+    const ctx = TS.context();
+    if (!ctx || (TS.unlocked && ctx.state === 'running')) return;
+    TS.unlocked = true;
+    const start = () => {
+      const loops = Array.from(TS.waiting);
+      TS.waiting.clear();
+      loops.forEach((id) => TS.play(id, 0, true));
+    };
+    if (ctx.state === 'running') start();
+    else ctx.resume().then(start, () => {});
+  },
+
+  // A hidden page is silent; audio comes back with it.
+  setHidden(hidden) {
+    if (!TS.audio || !TS.unlocked) return;
+    if (hidden) TS.audio.suspend().catch(() => {});
+    else TS.audio.resume().catch(() => {});
+  },
+
+  // --- settings -----------------------------------------------------------------------------
+  // Storage that throws (private mode, disabled cookies, quota) reads as nothing.
+  load(key) {
+    try {
+      return window.localStorage.getItem(key);
+    } catch (e) {
+      return null;
+    }
+  },
+
+  save(key, text) {
+    try {
+      window.localStorage.setItem(key, text);
+    } catch (e) {
+      // the write is dropped, as on a full disk
+    }
+  },
+
+  // --- text dialog ----------------------------------------------------------------------------
+  dialogs: [], // {id, number, prompt, initial} waiting for the page to show them
+
+  // --- links ----------------------------------------------------------------------------------
+  // Only web addresses open; anything else (javascript:, data:) is dropped.
+  open(url) {
+    if (!/^https?:\/\//i.test(url)) return;
+    window.open(url, '_blank', 'noopener');
+  },
+
+  // --- leaderboard ------------------------------------------------------------------------------
+  boardKey(board) {
+    return 'tandrel/leaderboard/' + board;
+  },
+
+  scores(board) {
+    try {
+      const list = JSON.parse(TS.load(TS.boardKey(board)) || '[]');
+      return Array.isArray(list) ? list.filter((e) => e && typeof e.score === 'number') : [];
+    } catch (e) {
+      return [];
+    }
+  },
+
+  post(board, score) {
+    const list = TS.scores(board);
+    list.push({score: score, date: new Date().toISOString().slice(0, 10)});
+    list.sort((a, b) => b.score - a.score);
+    TS.save(TS.boardKey(board), JSON.stringify(list.slice(0, 10)));
+  },
+};
+
+Module['tandrelUnlockAudio'] = () => TS.unlock();
+Module['tandrelSetHidden'] = (hidden) => TS.setHidden(hidden);
+Module['tandrelAudioState'] = () => ({
+  unlocked: TS.unlocked,
+  state: TS.audio ? TS.audio.state : 'none',
+  playing: TS.voices.map((v) => v.id).concat(Array.from(TS.waiting)),
+});
+Module['tandrelTakeDialogs'] = () => TS.dialogs.splice(0, TS.dialogs.length);
+Module['tandrelScores'] = (board) => TS.scores(board);

@@ -1,0 +1,27 @@
+#include "platform/web/web_sound.h"
+
+#include "platform/web/web_bridge.h"
+#include "runtime/sound_bank.h"
+
+namespace tandrel {
+
+void WebSound::play(int sound, int priority, bool loop) {
+    const SoundClip* clip = sounds_ ? sounds_->find(sound) : nullptr;
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    if (uploaded_.size() <= static_cast<std::size_t>(sound))
+        uploaded_.resize(static_cast<std::size_t>(sound) + 1);
+    if (!uploaded_[static_cast<std::size_t>(sound)]) {
+        tandrel_js_sound_upload(sound, clip->samples.data(), static_cast<int>(clip->samples.size()),
+                                clip->sampleRate);
+        uploaded_[static_cast<std::size_t>(sound)] = true;
+    }
+    tandrel_js_sound_play(sound, priority, loop ? 1 : 0);
+}
+
+void WebSound::stop(int sound) { tandrel_js_sound_stop(sound); }
+
+void WebSound::stopAll() { tandrel_js_sound_stop_all(); }
+
+bool WebSound::isPlaying(int sound) const { return tandrel_js_sound_playing(sound) != 0; }
+
+}  // namespace tandrel

@@ -1,0 +1,30 @@
+#pragma once
+// Sound through Web Audio. Each clip is handed to the page the first time it plays and kept
+// there as an AudioBuffer. The page unlocks audio at the first touch, click or key, as mobile
+// browsers require; until then one-shot sounds are dropped and looped ones wait to start.
+// Reads clips from the bank it is given, which must outlive it.
+
+#include <vector>
+
+#include "runtime/sound.h"
+
+namespace tandrel {
+
+class SoundBank;
+
+class WebSound : public Sound {
+  public:
+    // The clips to play; the bank must outlive this. Until set, nothing plays.
+    void setBank(const SoundBank& sounds) { sounds_ = &sounds; }
+
+    void play(int sound, int priority, bool loop) override;
+    void stop(int sound) override;
+    void stopAll() override;
+    bool isPlaying(int sound) const override;
+
+  private:
+    const SoundBank* sounds_ = nullptr;
+    std::vector<bool> uploaded_;
+};
+
+}  // namespace tandrel

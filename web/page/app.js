@@ -1,0 +1,283 @@
+// The page around the game: loads the module and the fonts, letterboxes the canvas at the
+// room's aspect ratio, runs the logic at the room's frame rate on any screen refresh rate,
+// feeds pointer, touch and keys to the game, and exposes a small test hook (window.tandrel).
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('screen');
+  const fullscreenButton = document.getElementById('fullscreen');
+  const started = performance.now();
+
+  // Device pixels per CSS pixel, capped so a large high-density screen does not cost a huge
+  // canvas; the backing store is also kept under a fixed pixel count.
+  const MAX_DPR = 2;
+  const MAX_BACKING_PIXELS = 2560 * 1536;
+  // A frame that comes at most this early still runs: rAF timestamps jitter around the
+  // display's period, and without this a 60 Hz screen would now and then skip a logic frame.
+  const EARLY_MS = 2;
+  // After a stall this long (a hidden tab, a debugger) the clock restarts: no catch-up burst.
+  const STALL_MS = 250;
+  // Most logic frames run for one animation frame, for screens slower than the game.
+  const MAX_FRAMES_PER_TICK = 2;
+
+  let game = null; // the module once started
+  let roomW = 800, roomH = 480;
+  let layoutKey = '';
+  let last = null; // time of the previous animation frame
+  let acc = 0; // time owed to the logic
+  let running = true; // the test hook can stop the clock to step frames itself
+  let framesRun = 0;
+  let firstFrameMs = null;
+  const frameTimes = new Float64Array(600); // ring buffer of frame durations, ms
+  let pointerId = null; // the pointer that plays: the left mouse button or the first touch
+
+  function fail(error) {
+    document.getElementById('failure').hidden = false;
+    console.error(error);
+  }
+
+  // --- fonts and module ---------------------------------------------------------------------
+  function loadFont(url, descriptors) {
+    if (typeof FontFace === 'undefined') return Promise.resolve();
+    const face = new FontFace('TandrelSans', 'url(' + url + ')', descriptors);
+    return face.load().then((f) => document.fonts.add(f), () => {});
+  }
+
+  Promise.all([
+    createTandrel({canvas: canvas}),
+    loadFont('fonts/DejaVuSans.woff2', {weight: 'normal'}),
+    loadFont('fonts/DejaVuSans-Bold.woff2', {weight: 'bold'}),
+  ]).then(([module]) => start(module), fail);
+
+  function start(module) {
+    game = module;
+    game.onLeaderboard = showLeaderboard;
+    game.osPaused = document.hidden;
+    game._tandrel_start();
+    layout();
+    runFrame();
+    firstFrameMs = performance.now() - started;
+    window.tandrel.firstFrameMs = firstFrameMs;
+    window.tandrel.ready = true;
+    requestAnimationFrame(tick);
+  }
+
+  // --- the clock ----------------------------------------------------------------------------
+  function runFrame() {
+    const t = performance.now();
+    game._tandrel_frame();
+    frameTimes[framesRun % frameTimes.length] = performance.now() - t;
+    framesRun++;
+    if (game._tandrel_room_width() !== roomW || game._tandrel_room_height() !== roomH) layout();
+  }
+
+  function tick(now) {
+    requestAnimationFrame(tick);
+    if (!running) return;
+    const step = 1000 / Math.max(1, game._tandrel_fps());
+    let dt = last === null ? step : now - last;
+    last = now;
+    if (dt > STALL_MS) dt = step;
+    acc += dt;
+    let n = 0;
+    while (acc >= step - EARLY_MS && n < MAX_FRAMES_PER_TICK) {
+      runFrame();
+      acc -= step;
+      n++;
+    }
+    if (acc > step) acc = 0;
+    if (n > 0) showDialogs();
+  }
+
+  // --- letterboxing -------------------------------------------------------------------------
+  function layout() {
+    roomW = game._tandrel_room_width();
+    roomH = game._tandrel_room_height();
+    const stage = document.getElementById('stage');
+    const w = stage.clientWidth || window.innerWidth, h = stage.clientHeight || window.innerHeight;
+    const fit = Math.min(w / roomW, h / roomH);
+    const cssW = Math.max(1, Math.floor(roomW * fit)), cssH = Math.max(1, Math.floor(roomH * fit));
+    let dpr = Math.min(window.devicePixelRatio || 1, MAX_DPR);
+    const pixels = cssW * cssH * dpr * dpr;
+    if (pixels > MAX_BACKING_PIXELS) dpr *= Math.sqrt(MAX_BACKING_PIXELS / pixels);
+    const key = [cssW, cssH, dpr, roomW, roomH].join(',');
+    if (key === layoutKey) return;
+    layoutKey = key;
+    canvas.style.width = cssW + 'px';
+    canvas.style.height = cssH + 'px';
+    canvas.width = Math.max(1, Math.round(cssW * dpr));
+    canvas.height = Math.max(1, Math.round(cssH * dpr));
+  }
+
+  window.addEventListener('resize', () => game && layout());
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', () => game && layout());
+
+  // --- input --------------------------------------------------------------------------------
+  function toRoom(e) {
+    const r = canvas.getBoundingClientRect();
+    return [(e.clientX - r.left) * roomW / r.width, (e.clientY - r.top) * roomH / r.height];
+  }
+
+  function unlock() {
+    if (game) game.tandrelUnlockAudio();
+  }
+
+  function pointer(kind, e) {
+    const [x, y] = toRoom(e);
+    game._tandrel_pointer(kind, x, y);
+  }
+
+  window.addEventListener('pointerdown', (e) => {
+    unlock();
+    if (!game || e.target.closest('button, #board')) return;
+    if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0) || pointerId !== null) return;
+    pointerId = e.pointerId;
+    // Back from the background: the pause waits for this press to end it.
+    if (!document.hidden) game.osPaused = false;
+    pointer(1, e);
+    e.preventDefault();
+  }, {passive: false});
+
+  window.addEventListener('pointermove', (e) => {
+    if (!game || !e.isPrimary) return;
+    if (pointerId !== null && e.pointerId !== pointerId) return;
+    pointer(0, e);
+  });
+
+  function pointerEnd(e) {
+    if (!game || e.pointerId !== pointerId) return;
+    pointerId = null;
+    pointer(2, e);
+  }
+  window.addEventListener('pointerup', pointerEnd);
+  window.addEventListener('pointercancel', pointerEnd);
+
+  window.addEventListener('wheel', (e) => {
+    if (!game || e.deltaY === 0) return;
+    game._tandrel_wheel(e.deltaY < 0 ? 1 : -1);
+    e.preventDefault();
+  }, {passive: false});
+
+  // Keys the browser would act on (scrolling, going back) belong to the game.
+  const GAME_KEYS = new Set([8, 9, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40]);
+
+  window.addEventListener('keydown', (e) => {
+    unlock();
+    if (!game || e.ctrlKey && e.keyCode !== 17 || e.metaKey || e.altKey) return;
+    if (!e.repeat) game._tandrel_key(e.keyCode, 1, e.shiftKey ? 1 : 0);
+    if (e.key && e.key.length <= 2 && e.key.codePointAt(0) >= 32) withString(e.key, game._tandrel_type);
+    if (GAME_KEYS.has(e.keyCode)) e.preventDefault();
+  });
+
+  window.addEventListener('keyup', (e) => {
+    if (game) game._tandrel_key(e.keyCode, 0, e.shiftKey ? 1 : 0);
+  });
+
+  window.addEventListener('touchend', unlock);
+  for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
+    window.addEventListener(type, (e) => e.preventDefault());
+  }
+
+  function withString(s, fn) {
+    const n = game.lengthBytesUTF8(s) + 1;
+    const p = game._malloc(n);
+    if (!p) return;
+    game.stringToUTF8(s, p, n);
+    fn(p);
+    game._free(p);
+  }
+
+  // --- the page being hidden ----------------------------------------------------------------
+  // Hidden is the operating system's pause; it is still reported after the page returns,
+  // until the player's next press, so a game in the background waits for the player.
+  document.addEventListener('visibilitychange', () => {
+    if (!game) return;
+    const hidden = document.hidden;
+    if (hidden) game.osPaused = true;
+    game.tandrelSetHidden(hidden);
+    last = null;
+    acc = 0;
+  });
+
+  // --- the text-input dialog ----------------------------------------------------------------
+  // Asked after the frame that made the request; the answer reaches the game next frame.
+  function showDialogs() {
+    for (const d of game.tandrelTakeDialogs()) {
+      const answer = window.prompt(d.prompt, d.initial);
+      if (answer === null) game._tandrel_dialog_answer(d.id, 0);
+      else withString(answer, (p) => game._tandrel_dialog_answer(d.id, p));
+    }
+  }
+
+  // --- the leaderboard ----------------------------------------------------------------------
+  function showLeaderboard(board, scores) {
+    const list = document.getElementById('board-list');
+    list.textContent = '';
+    for (const entry of scores) {
+      const item = document.createElement('li');
+      item.textContent = entry.score + (entry.date ? '  (' + entry.date + ')' : '');
+      list.appendChild(item);
+    }
+    if (!scores.length) {
+      const item = document.createElement('li');
+      item.textContent = 'No scores yet';
+      list.appendChild(item);
+    }
+    document.getElementById('board').hidden = false;
+  }
+  document.getElementById('board-close').addEventListener('click', () => {
+    document.getElementById('board').hidden = true;
+  });
+
+  // --- full screen --------------------------------------------------------------------------
+  const root = document.documentElement;
+  const requestFs = root.requestFullscreen || root.webkitRequestFullscreen;
+  const fsEnabled = document.fullscreenEnabled || document.webkitFullscreenEnabled;
+  function fullscreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement;
+  }
+  function updateFullscreenButton() {
+    fullscreenButton.hidden = !requestFs || !fsEnabled || !!fullscreenElement() ||
+      window.matchMedia('(display-mode: fullscreen)').matches;
+  }
+  fullscreenButton.addEventListener('click', () => {
+    const p = requestFs.call(root, {navigationUI: 'hide'});
+    if (p && p.then) {
+      p.then(() => screen.orientation && screen.orientation.lock &&
+        screen.orientation.lock('landscape').catch(() => {}), () => {});
+    }
+  });
+  document.addEventListener('fullscreenchange', updateFullscreenButton);
+  document.addEventListener('webkitfullscreenchange', updateFullscreenButton);
+  updateFullscreenButton();
+
+  // --- offline ------------------------------------------------------------------------------
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    });
+  }
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // --- the test hook ------------------------------------------------------------------------
+  window.tandrel = {
+    ready: false,
+    firstFrameMs: null,
+    // The world: room, frame count, globals and instances, as the game reports them.
+    state: () => JSON.parse(game.UTF8ToString(game._tandrel_state())),
+    audio: () => game.tandrelAudioState(),
+    framesRun: () => framesRun,
+    // Durations of the most recent frames (logic and drawing), in milliseconds.
+    frameTimes: () => Array.from(frameTimes.slice(0, Math.min(framesRun, frameTimes.length))),
+    // Stops or restarts the clock, and runs frames by hand while it is stopped.
+    setRunning: (on) => {
+      running = !!on;
+      last = null;
+      acc = 0;
+    },
+    frames: (n) => {
+      for (let k = 0; k < n; k++) runFrame();
+      showDialogs();
+    },
+  };
+})();

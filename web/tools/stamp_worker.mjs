@@ -1,0 +1,28 @@
+// Writes the build's file list and a hash of their contents into the copied service worker,
+// so each build gets its own cache. Usage: node stamp_worker.mjs SITE_FOLDER
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('usage: node stamp_worker.mjs SITE_FOLDER');
+  process.exit(2);
+}
+
+function walk(dir) {
+  return readdirSync(dir).sort().flatMap((name) => {
+    const path = join(dir, name);
+    return statSync(path).isDirectory() ? walk(path) : [path];
+  });
+}
+
+const worker = join(site, 'sw.js');
+const files = walk(site).filter((p) => p !== worker && !p.endsWith('.map'));
+const hash = createHash('sha256');
+for (const f of files) hash.update(relative(site, f)).update(readFileSync(f));
+const list = ['./', ...files.map((f) => relative(site, f).split('\\').join('/'))];
+const text = readFileSync(worker, 'utf8')
+  .replace('BUILD_STAMP', hash.digest('hex').slice(0, 16))
+  .replace('BUILD_FILES', JSON.stringify(list));
+writeFileSync(worker, text);
