@@ -27,6 +27,9 @@ need_packages() {
 BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
 DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth)
+# The web build: Emscripten, the font subsetter, and node for the icons and the tests.
+WEB_PACKAGES=(emscripten fonttools python3-brotli fonts-dejavu-core nodejs)
+WEB_TEST_PACKAGES=(chromium)
 
 jobs_count() {
     local n
@@ -41,4 +44,12 @@ configure_and_build() {
     shift 2
     cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
         cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
+}
+
+# build_web: builds the web version into build-web/site (Emscripten finds its JavaScript tools
+# through NODE_PATH).
+build_web() {
+    export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+    emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null &&
+        cmake --build "$ROOT/build-web" -j "$(jobs_count)"
 }

@@ -53,7 +53,9 @@
     game = module;
     game.onLeaderboard = showLeaderboard;
     game.osPaused = document.hidden;
-    game._tandrel_start();
+    // ?room=NAME starts in another room (the kit gallery, the test room).
+    const room = new URLSearchParams(location.search).get('room') || '';
+    withString(room, (p) => game._tandrel_start(p));
     layout();
     runFrame();
     firstFrameMs = performance.now() - started;
@@ -210,12 +212,12 @@
   }
 
   // --- the leaderboard ----------------------------------------------------------------------
-  function showLeaderboard(board, scores) {
+  function showLeaderboard(scores) {
     const list = document.getElementById('board-list');
     list.textContent = '';
-    for (const entry of scores) {
+    for (const score of scores) {
       const item = document.createElement('li');
-      item.textContent = entry.score + (entry.date ? '  (' + entry.date + ')' : '');
+      item.textContent = String(score);
       list.appendChild(item);
     }
     if (!scores.length) {

@@ -2,15 +2,16 @@
 
 #include "app/globals.h"
 #include "app/rooms.h"
+#include "app/share_settings.h"
+#include "platform/web/web_bridge.h"
 #include "runtime/report_writer.h"
 
 namespace tandrel {
 
-namespace {
-constexpr const char* kFeedDialog = "https://www.facebook.com/dialog/feed";
-}
-
-WebApp::WebApp() : social_(browser_, kFeedDialog) {
+WebApp::WebApp(const std::string& room) : social_(browser_), gameServices_(boardStore_, share::leaderboardId) {
+    gameServices_.onShow = [](const std::vector<double>& scores) {
+        tandrel_js_show_leaderboard(scores.data(), static_cast<int>(scores.size()));
+    };
     Services s;
     s.sound = &sound_;
     s.haptics = &haptics_;
@@ -26,7 +27,7 @@ WebApp::WebApp() : social_(browser_, kFeedDialog) {
     canvas_ = std::make_unique<WebCanvas>(world_->pictures());
     world_->setCanvas(*canvas_);
     setUpWorld(*world_);
-    world_->startRoom(firstRoomName(*world_));
+    if (room.empty() || !world_->startRoom(room)) world_->startRoom(firstRoomName(*world_));
 }
 
 void WebApp::frame() {
@@ -45,6 +46,9 @@ std::string WebApp::stateJson() {
     out += ", \"fps\": " + jsonNumber(w.fps());
     out += ", \"osPaused\": " + std::string(system_.osPaused() ? "true" : "false");
     out += ", \"commands\": " + jsonNumber(static_cast<double>(lastCommands_));
+    const InputState& in = w.input();
+    out += ", \"pointer\": {\"x\": " + jsonNumber(in.pointerX()) + ", \"y\": " +
+           jsonNumber(in.pointerY()) + ", \"held\": " + (in.pointerHeld() ? "true" : "false") + "}";
     ReportWriter g;
     globals(w).report(g);
     out += ", \"globals\": {" + g.jsonMembers() + "}";

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/local_game_services.h"
+#include "app/local_social.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
-#include "platform/web/web_game_services.h"
 #include "platform/web/web_haptics.h"
 #include "platform/web/web_settings_store.h"
-#include "platform/web/web_social.h"
 #include "platform/web/web_sound.h"
 #include "platform/web/web_system_info.h"
 #include "platform/web/web_text_dialog.h"
@@ -21,7 +21,8 @@ namespace tandrel {
 
 class WebApp {
   public:
-    WebApp();
+    // Starts in `room`, or in the app's first room when that is empty or does not exist.
+    explicit WebApp(const std::string& room);
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
@@ -40,8 +41,9 @@ class WebApp {
     WebTextDialog dialog_;
     WebSystemInfo system_;
     WebBrowser browser_;
-    WebSocial social_;
-    WebGameServices gameServices_;
+    LocalSocial social_;
+    WebSettingsStore boardStore_;  // the local leaderboard's own file
+    LocalGameServices gameServices_;
     WebClock clock_;
     std::unique_ptr<World> world_;
     std::unique_ptr<WebCanvas> canvas_;

@@ -63,11 +63,8 @@ mergeInto(LibraryManager.library, {
     TS.open(UTF8ToString(url));
   },
 
-  tandrel_js_post_score: function(board, score) {
-    TS.post(UTF8ToString(board), score);
-  },
-  tandrel_js_show_leaderboard: function(board) {
-    const name = UTF8ToString(board);
-    if (Module['onLeaderboard']) Module['onLeaderboard'](name, TS.scores(name));
+  tandrel_js_show_leaderboard: function(p, count) {
+    const scores = Array.from(HEAPF64.subarray(p >> 3, (p >> 3) + count));
+    if (Module['onLeaderboard']) Module['onLeaderboard'](scores);
   },
 });

@@ -17,9 +17,12 @@ std::unique_ptr<WebApp> app;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int tandrel_start() {
-    if (!app) app = std::make_unique<WebApp>();
-    return 0;
+// room: the room to start in, or null or empty for the app's first room. False if the app
+// was already started or the room does not exist (the app then starts in its first room).
+EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room) {
+    if (app) return 0;
+    app = std::make_unique<WebApp>(room ? room : "");
+    return room && *room && app->world().roomName() != room ? 0 : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void tandrel_frame() {

@@ -1,6 +1,6 @@
-// The page half of the web services: Web Audio, localStorage, vibration, the prompt dialog,
-// links and the local leaderboard. Included in the module before the compiled code; the page
-// drives the parts that need its events through the Module functions at the end.
+// The page half of the web services: Web Audio, localStorage, vibration, the prompt dialog
+// and links. Included in the module before the compiled code; the page drives the parts that
+// need its events through the Module functions at the end.
 
 var TS = {
   // --- sound ------------------------------------------------------------------------------
@@ -139,27 +139,6 @@ var TS = {
     if (!/^https?:\/\//i.test(url)) return;
     window.open(url, '_blank', 'noopener');
   },
-
-  // --- leaderboard ------------------------------------------------------------------------------
-  boardKey(board) {
-    return 'tandrel/leaderboard/' + board;
-  },
-
-  scores(board) {
-    try {
-      const list = JSON.parse(TS.load(TS.boardKey(board)) || '[]');
-      return Array.isArray(list) ? list.filter((e) => e && typeof e.score === 'number') : [];
-    } catch (e) {
-      return [];
-    }
-  },
-
-  post(board, score) {
-    const list = TS.scores(board);
-    list.push({score: score, date: new Date().toISOString().slice(0, 10)});
-    list.sort((a, b) => b.score - a.score);
-    TS.save(TS.boardKey(board), JSON.stringify(list.slice(0, 10)));
-  },
 };
 
 Module['tandrelUnlockAudio'] = () => TS.unlock();
@@ -170,4 +149,3 @@ Module['tandrelAudioState'] = () => ({
   playing: TS.voices.map((v) => v.id).concat(Array.from(TS.waiting)),
 });
 Module['tandrelTakeDialogs'] = () => TS.dialogs.splice(0, TS.dialogs.length);
-Module['tandrelScores'] = (board) => TS.scores(board);

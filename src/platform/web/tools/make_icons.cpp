@@ -1,5 +1,5 @@
-// Draws the app icons for the web app manifest from the game's own pictures: the toy, centred
-// on the jungle green, as PNG files. Run under node at build time:
+// Draws the app icons for the web app manifest from the game's own pictures: the splash logo
+// (or the toy), centred on the jungle green, as PNG files. Run under node at build time:
 //   node tandrel_icons.js OUTPUT_FOLDER
 
 #include <emscripten.h>
@@ -92,8 +92,8 @@ Premul sample(const tandrel::Picture& p, double u, double v) {
     return out;
 }
 
-// The toy (or, before it exists, the first picture with pixels) over a square of jungle
-// green, filling `fill` of the square: a maskable icon keeps its subject in the middle 80 %.
+// The art (or, before there is any, nothing) over a square of jungle green, filling `fill` of
+// the square: a maskable icon keeps its subject in the middle 80 %.
 std::vector<std::uint8_t> drawIcon(const tandrel::Picture* art, int size, double fill) {
     const double bg[3] = {0x1f / 255.0, 0x6b / 255.0, 0x3a / 255.0};
     std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 4);
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     }
     tandrel::PictureBank bank;
     tandrel::addPictures(bank);
-    const tandrel::Picture* art = bank.find(bank.idOf("toy"));
+    const tandrel::Picture* art = bank.find(bank.idOf("splash_logo"));
+    if (!art) art = bank.find(bank.idOf("toy"));
     for (int id = 0; !art && id < bank.count(); ++id) {
         const tandrel::Picture* p = bank.find(id);
         if (p && !p->frames.empty() && p->width > 0 && p->height > 0) art = p;
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         int size;
     } icons[] = {{"icon-192.png", 192}, {"icon-512.png", 512}, {"apple-touch-icon.png", 180}};
     for (const auto& icon : icons) {
-        const std::vector<std::uint8_t> rgba = drawIcon(art, icon.size, 0.62);
+        const std::vector<std::uint8_t> rgba = drawIcon(art, icon.size, 0.8);
         const std::string path = dir + "/" + icon.name;
         if (!write_png(path.c_str(), rgba.data(), icon.size, icon.size)) {
             std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
