@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/input_state.h"
+#include "runtime/number_text.h"
 
 namespace tandrel {
 
@@ -50,9 +51,7 @@ bool parseWhole(std::string_view word, T& out) {
 }
 
 bool parseReal(std::string_view word, double& out) {
-    if (word.empty()) return false;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc{} && ptr == word.data() + word.size() && std::isfinite(out);
+    return parseNumber(word, out) && std::isfinite(out);
 }
 
 std::string quoted(std::string_view word) {
