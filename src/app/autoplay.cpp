@@ -72,7 +72,8 @@ bool AutoplayPlayer::releaseWouldScore() {
         if (v.handle() == t->Vine) ridden = static_cast<int>(snapshots_.size());
         snapshots_.push_back(VineSnapshot::of(v));
     });
-    if (ridden >= 0 && std::fabs(snapshots_[static_cast<std::size_t>(ridden)].uiAniX) > kMaxSlideForJump)
+    if (ridden >= 0 &&
+        std::fabs(snapshots_[static_cast<std::size_t>(ridden)].uiAniX) > kMaxSlideForJump)
         return false;
     const Flight start = jumpFlight(t->x, t->y, t->curSpeed, t->curAngle);
     const FlightOutcome out = predictFlight(snapshots_, start, ridden, world_.roomWidth());

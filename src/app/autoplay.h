@@ -31,9 +31,9 @@ struct VineSnapshot {
 };
 
 struct FlightOutcome {
-    int vine = -1;    // index of the catching vine, or -1 when the toy is lost
-    int point = -1;   // the chain point that catches
-    int frames = 0;   // frames from the release to the catch or the loss
+    int vine = -1;   // index of the catching vine, or -1 when the toy is lost
+    int point = -1;  // the chain point that catches
+    int frames = 0;  // frames from the release to the catch or the loss
 };
 
 // Follows a flight that starts with a release now. `vines` are the vines as seen after a
@@ -43,7 +43,7 @@ FlightOutcome predictFlight(std::vector<VineSnapshot> vines, Flight flight, int 
                             int roomWidth, int maxFrames = 240);
 
 class AutoplayPlayer {
-public:
+  public:
     explicit AutoplayPlayer(World& world) : world_(world) {}
 
     // Looks at the world after a frame and gives the input for the next one.
@@ -55,7 +55,7 @@ public:
     // Frames the player waits between games.
     static constexpr int kPauseBetweenGames = 30;
 
-private:
+  private:
     bool releaseWouldScore();
 
     World& world_;

@@ -1,3 +1,5 @@
+#include "app/menu.h"
+#include "app/menu_layout.h"
 #include "app/rooms.h"
 #include "play/game.h"
 #include "runtime/picture.h"
@@ -15,7 +17,9 @@ constexpr double kScoreXscale = 2.4, kScoreYscale = 1.25;
 constexpr double kHintXscale = 3.6;
 
 // The labels tell the game controller (placed before them) who they are.
-game* controllerOf(Instance& placed) { return placed.world().first<game>(); }
+game* controllerOf(Instance& placed) {
+    return placed.world().first<game>();
+}
 }  // namespace
 
 void addGameRooms(World& world) {
@@ -29,28 +33,37 @@ void addGameRooms(World& world) {
     room.layers[1].alpha = kFarLayerAlpha;
 
     room.place<game>(0, 0);
-    room.place<ui_label>(16, 36, [](ui_label& l) {
-        l.uiTextValue.clear();
-        l.uiTextColor = colors::blue;
-        l.uiDrawOutlines = 2;
-        l.uiFont = 1;
-        l.uiBackColor2 = colors::white;
-        l.depth = kLabelDepth;
-        if (game* g = controllerOf(l)) g->scoreLabel = l.handle();
-    }, kScoreXscale, kScoreYscale);
-    room.place<ui_label>(400 - 50 * kHintXscale, 320, [](ui_label& l) {
-        l.uiTextValue = "Tap Anywhere to Jump!";
-        l.uiAlign = 1;
-        l.uiFont = 0;
-        l.uiTextColor = colors::white;
-        l.uiBackColor2 = colors::black;
-        l.uiDrawOutlines = 3;
-        l.uiPulse = 0.2;
-        l.uiVisible = 0;
-        l.depth = kLabelDepth;
-        if (game* g = controllerOf(l)) g->tapHint = l.handle();
-    }, kHintXscale);
+    room.place<ui_label>(
+        16, 36,
+        [](ui_label& l) {
+            l.uiTextValue.clear();
+            l.uiTextColor = colors::blue;
+            l.uiDrawOutlines = 2;
+            l.uiFont = 1;
+            l.uiBackColor2 = colors::white;
+            l.depth = kLabelDepth;
+            if (game* g = controllerOf(l)) g->scoreLabel = l.handle();
+        },
+        kScoreXscale, kScoreYscale);
+    room.place<ui_label>(
+        400 - 50 * kHintXscale, 320,
+        [](ui_label& l) {
+            l.uiTextValue = "Tap Anywhere to Jump!";
+            l.uiAlign = 1;
+            l.uiFont = 0;
+            l.uiTextColor = colors::white;
+            l.uiBackColor2 = colors::black;
+            l.uiDrawOutlines = 3;
+            l.uiPulse = 0.2;
+            l.uiVisible = 0;
+            l.depth = kLabelDepth;
+            l.uiControlName = menu::kTapHint;
+            if (game* g = controllerOf(l)) g->tapHint = l.handle();
+        },
+        kHintXscale);
+    placeMenu(room);
     world.addRoom(std::move(room));
+    addSplashRoom(world);
 }
 
 }  // namespace tandrel

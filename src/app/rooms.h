@@ -13,6 +13,7 @@ const char* firstRoomName(const World& world);
 // Each room's own definition.
 void addTestRoom(World& world);     // "test": every canvas primitive
 void addGalleryRoom(World& world);  // "gallery": every control of the kit
-void addGameRooms(World& world);    // "splash" and "game", once they exist
+void addGameRooms(World& world);    // "splash" and "game"
+void addSplashRoom(World& world);
 
 }  // namespace tandrel

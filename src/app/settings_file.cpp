@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/globals.h"
 #include "app/build_settings.h"
+#include "app/globals.h"
 #include "runtime/settings_store.h"
 #include "runtime/world.h"
 
@@ -27,9 +27,10 @@ constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 class Rc4 {
-public:
+  public:
     explicit Rc4(std::string_view key) {
-        for (int i = 0; i < 256; ++i) s_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        for (int i = 0; i < 256; ++i)
+            s_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
         if (key.empty()) return;
         int j = 0;
         for (std::size_t i = 0; i < 256; ++i) {
@@ -44,7 +45,7 @@ public:
         return s_[(s_[i_] + s_[j_]) % 256];
     }
 
-private:
+  private:
     std::array<std::uint8_t, 256> s_{};
     std::size_t i_ = 0, j_ = 0;
 };
@@ -55,18 +56,21 @@ int alphabetValue(char ch) {
 }
 
 // A stored flag is off only when it is exactly 0.
-int flagFrom(double stored) { return stored == 0 ? 0 : 1; }
+int flagFrom(double stored) {
+    return stored == 0 ? 0 : 1;
+}
 
 }  // namespace
 
-int boolean_to_real(double value) { return value == 1 ? 1 : 0; }
+int boolean_to_real(double value) {
+    return value == 1 ? 1 : 0;
+}
 
 std::string rc4_encrypt_b64(std::string_view text, std::string_view key) {
     Rc4 rc4(key);
     std::string bytes;
     bytes.reserve(text.size());
-    for (char ch : text)
-        bytes += static_cast<char>(static_cast<unsigned char>(ch) ^ rc4.next());
+    for (char ch : text) bytes += static_cast<char>(static_cast<unsigned char>(ch) ^ rc4.next());
 
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
@@ -134,7 +138,8 @@ void loadini(World& world) {
     g.game_haptic_on = flagFrom(store.readNumber(kSettings, kHapticOn, 1));
     const std::string stored = store.readText(kSettings, kBestScore, kNoStoredScore);
     g.highScore = 1;
-    if (stored != kNoStoredScore) scoreFromDigits(rc4_decrypt_b64(stored, build::kScoreKey), g.highScore);
+    if (stored != kNoStoredScore)
+        scoreFromDigits(rc4_decrypt_b64(stored, build::kScoreKey), g.highScore);
     store.close();
 }
 

@@ -12,7 +12,9 @@ void play_sound(World& world, int sound, int priority, int loop) {
     world.sound().play(sound, priority, loop == 1);
 }
 
-void stop_sound(World& world, int sound) { world.sound().stop(sound); }
+void stop_sound(World& world, int sound) {
+    world.sound().stop(sound);
+}
 
 void switch_sound(World& world) {
     Globals& g = globals(world);

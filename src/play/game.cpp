@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/menu.h"
+#include "app/pause.h"
 #include "app/settings_file.h"
-#include "app/sound_control.h"
 #include "app/share_settings.h"
+#include "app/sound_control.h"
 #include "play/flight.h"
 #include "play/toy.h"
 #include "play/vine.h"
@@ -37,7 +39,9 @@ constexpr int kHapticFrames = 30;
 constexpr int kLeaderboardMinimum = 10;
 }  // namespace
 
-Instance* game::pauseObject() const { return world().get(globals(world()).game_pause_object); }
+Instance* game::pauseObject() const {
+    return world().get(globals(world()).game_pause_object);
+}
 
 // ============================================================================ creation
 
@@ -55,10 +59,17 @@ void game::onCreate() {
 
 void game::onNotify(int number, Instance& /*sender*/) {
     switch (number) {
-        case kStartGame: startGame(); break;
-        case kEndGame: endGame(); break;
-        case kSlideAndSpawn: slideAndSpawn(); break;
-        default: break;
+        case kStartGame:
+            startGame();
+            break;
+        case kEndGame:
+            endGame();
+            break;
+        case kSlideAndSpawn:
+            slideAndSpawn();
+            break;
+        default:
+            break;
     }
 }
 
@@ -114,7 +125,7 @@ void game::endGame() {
         if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
             w.gameServices().postScore(share::leaderboardId, g.highScore);
     }
-    // Game over goes to the menu controller (notification 2) once the menu exists.
+    w.notifyType(menu::staticType(), 2, *this);
 }
 
 void game::slideAndSpawn() {
@@ -212,13 +223,15 @@ void game::onGlobalRelease() {
 
 void game::jump() {
     World& w = world();
-    if (Instance* pause = pauseObject()) {
+    if (Instance* p = pauseObject()) {
         const double px = w.input().pointerX(), py = w.input().pointerY();
-        if (px >= pause->x && px <= pause->x + kPauseButtonSize && py >= pause->y &&
-            py <= pause->y + kPauseButtonSize)
+        if (px >= p->x && px <= p->x + kPauseButtonSize && py >= p->y &&
+            py <= p->y + kPauseButtonSize)
             return;
-        // A release that ends a pause (the pause object's just_unpaused) is ignored here
-        // once the pause object exists.
+        if (auto* pz = World::cast<pause>(p); pz && pz->just_unpaused) {
+            pz->just_unpaused = 0;  // this release ended a pause
+            return;
+        }
     }
     if (auto* hint = w.get<ui_label>(tapHint); hint && hint->uiVisible) {
         hint->uiVisible = 0;

@@ -1,0 +1,16 @@
+#include "app/find_control.h"
+
+#include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel {
+
+ui_defaults* findControl(World& world, std::string_view name) {
+    ui_defaults* found = nullptr;
+    world.each<ui_defaults>([&](ui_defaults& c) {
+        if (!found && c.uiControlName == name) found = &c;
+    });
+    return found;
+}
+
+}  // namespace tandrel

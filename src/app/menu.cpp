@@ -1,0 +1,104 @@
+#include "app/menu.h"
+
+#include "app/find_control.h"
+#include "app/globals.h"
+#include "app/sharing.h"
+#include "app/sound_control.h"
+#include "play/game.h"
+#include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel {
+
+namespace {
+Handle handleOf(ui_defaults* c) {
+    return c ? c->handle() : noone;
+}
+}  // namespace
+
+std::string menu::highScoreText(int highScore) {
+    return "High Score: " + std::to_string(highScore);
+}
+
+void menu::onCreate() {
+    World& w = world();
+    menuPanel = handleOf(findControl(w, kPanel));
+    title = handleOf(findControl(w, kTitle));
+    highScoreLabel = handleOf(findControl(w, kHighScore));
+    tapHint = handleOf(findControl(w, kTapHint));
+    if (auto* panel = w.get<ui_defaults>(menuPanel)) panel->uiPopUp = 1;
+    if (w.system().osKind() == OsKind::android)
+        if (ui_defaults* hidden = findControl(w, kHiddenOnAndroid)) hidden->uiVisibleChild = 0;
+}
+
+void menu::onNotify(int number, Instance& sender) {
+    switch (number) {
+        case 0:
+            controlEvent(sender);
+            break;
+        case 1:
+            hideMenu();
+            break;
+        case 2:
+            gameOver();
+            break;
+    }
+}
+
+void menu::controlEvent(Instance& sender) {
+    auto* control = World::cast<ui_defaults>(&sender);
+    if (!control) return;
+    World& w = world();
+    const std::string& name = control->uiControlName;
+    if (name == "playgame") {
+        w.notify(handle(), 1, *this);
+        w.notifyType(game::staticType(), 0, *this);
+    } else if (name == "sound_toggle") {
+        switch_sound(w);
+    } else if (name == "twitter") {
+        shareOnTwitter(w);
+    } else if (name == "facebook_home") {
+        shareOnFacebook(w);
+    } else if (name == "leaderboard") {
+        leaderboardButton(w);
+    }
+}
+
+void menu::hideMenu() {
+    World& w = world();
+    if (auto* panel = w.get<ui_defaults>(menuPanel)) {
+        panel->uiPopDown = 1;
+        panel->uiFadeOut = 1;
+    }
+    if (auto* t = w.get<ui_defaults>(title)) {
+        t->uiAnimated = 0;
+        t->uiVisible = 0;
+    }
+    if (Instance* p = w.get(globals(w).game_pause_object)) p->visible = true;
+}
+
+void menu::gameOver() {
+    World& w = world();
+    if (auto* label = w.get<ui_defaults>(highScoreLabel))
+        label->uiTextValue = highScoreText(globals(w).highScore);
+    if (auto* panel = w.get<ui_defaults>(menuPanel)) {
+        panel->uiFadeIn = 1;
+        panel->uiPopUp = 1;
+    }
+    if (auto* t = w.get<ui_defaults>(title)) {
+        t->uiVisible = 1;
+        t->uiTextValue = "Game Over!";
+        t->uiAlpha = 1;
+        t->uiAlignV = 0;
+        t->uiAlign = 1;
+        t->uiWobble = 10;
+        t->uiAnimated = 1;
+    }
+    if (auto* hint = w.get<ui_defaults>(tapHint)) {
+        hint->uiVisible = 0;
+        hint->uiAnimated = 0;
+    }
+    if (Instance* p = w.get(globals(w).game_pause_object)) p->visible = false;
+}
+
+}  // namespace tandrel

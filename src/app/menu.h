@@ -1,0 +1,37 @@
+#pragma once
+// The menu controller: receives the menu's control events, hides the menu when a game starts
+// and brings it back as the game-over screen. Placed after the controls it drives, which it
+// finds by their uiControlName when it is created.
+
+#include "runtime/instance.h"
+
+namespace tandrel {
+
+class menu : public Instance {
+    TANDREL_TYPE(menu, Instance)
+
+  public:
+    // Names of the placed controls the controller drives.
+    static constexpr const char* kPanel = "menu_panel";
+    static constexpr const char* kTitle = "title";
+    static constexpr const char* kHighScore = "high_score";
+    static constexpr const char* kTapHint = "tap_hint";
+    // The child that stays hidden on Android.
+    static constexpr const char* kHiddenOnAndroid = "leaderboard";
+
+    Handle menuPanel, title, highScoreLabel, tapHint;
+
+    // "High Score: " and the best score.
+    static std::string highScoreText(int highScore);
+
+  protected:
+    void onCreate() override;
+    void onNotify(int number, Instance& sender) override;
+
+  private:
+    void controlEvent(Instance& sender);
+    void hideMenu();
+    void gameOver();
+};
+
+}  // namespace tandrel

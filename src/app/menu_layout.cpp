@@ -1,0 +1,118 @@
+#include "app/menu_layout.h"
+
+#include "app/facebook.h"
+#include "app/find_control.h"
+#include "app/globals.h"
+#include "app/menu.h"
+#include "runtime/room.h"
+#include "runtime/world.h"
+#include "ui/core/ui_button.h"
+#include "ui/core/ui_button_ani.h"
+#include "ui/core/ui_image.h"
+#include "ui/core/ui_label.h"
+
+namespace tandrel {
+
+namespace {
+constexpr double kPanelX = 150, kPanelY = 150, kPanelW = 500, kPanelH = 300;
+constexpr double kIcon = 52;
+constexpr double kIconsY = 362;
+constexpr Color kOlive = 32896;
+constexpr Color kSilver = 12632256;
+constexpr Color kDarkGreen = 32768;
+
+void anchorToPanel(ui_defaults& c) {
+    if (ui_defaults* panel = findControl(c.world(), menu::kPanel)) {
+        c.uiAnchor = panel->handle();
+        c.depth = panel->depth - 1;
+    }
+}
+
+void setSize(ui_defaults& c, double w, double h) {
+    c.uiSetWidth = w;
+    c.uiSetHeight = h;
+}
+
+// The three share and leaderboard icons: animated buttons that wobble.
+void placeIcon(RoomDef& room, double x, const char* picture, const char* name) {
+    room.place<ui_button_ani>(x, kIconsY, [picture, name](ui_button_ani& b) {
+        b.uiButtonSprite = b.world().pictures().idOf(picture);
+        b.uiSpriteScale = 0;
+        b.uiDrawBackColor = 0;
+        b.uiBackColor = colors::yellow;
+        b.uiBackColor2 = colors::white;
+        b.uiTextColor = colors::yellow;
+        b.uiHoverMode = 0;
+        b.uiWobble = 10;
+        b.uiAnimated = 1;
+        b.uiEventObject = EventObject::of<menu>();
+        b.uiControlName = name;
+        setSize(b, kIcon, kIcon);
+        anchorToPanel(b);
+    });
+}
+}  // namespace
+
+void placeMenu(RoomDef& room) {
+    room.place<ui_image>(kPanelX, kPanelY, [](ui_image& panel) {
+        panel.uiSprite = panel.world().pictures().idOf("menu_panel");
+        panel.uiSpriteScale = 0;
+        panel.uiDrawBackColor = 0;
+        panel.uiVisible = 0;
+        panel.depth = -200;
+        panel.uiControlName = menu::kPanel;
+        setSize(panel, kPanelW, kPanelH);
+    });
+    room.place<ui_image>(178, 196, [](ui_image& picture) {
+        picture.uiSprite = picture.world().pictures().idOf("panel_picture");
+        setSize(picture, 140, 110);
+        anchorToPanel(picture);
+    });
+    room.place<ui_label>(330, 262, [](ui_label& l) {
+        l.uiTextValue = menu::highScoreText(globals(l.world()).highScore);
+        l.uiTextColor = colors::white;
+        l.uiBackColor2 = kOlive;
+        l.uiFont = 0;
+        l.uiAlign = 1;
+        l.uiDrawOutlines = 3;
+        l.uiControlName = menu::kHighScore;
+        setSize(l, 290, 30);
+        anchorToPanel(l);
+    });
+    placeIcon(room, 180, "icon_leaderboard", "leaderboard");
+    placeIcon(room, 240, "icon_facebook", "facebook_home");
+    placeIcon(room, 300, "icon_twitter", "twitter");
+    room.place<ui_button_ani>(360, kIconsY, [](ui_button_ani& b) {
+        const ImageId icon = b.world().pictures().idOf("icon_sound");
+        b.uiButtonSprite = icon;
+        b.uiButtonSpriteDown = icon;
+        b.uiSpriteIndexDown = 1;
+        b.uiSpriteScale = 0;
+        b.uiIsToggle = 1;
+        b.uiDrawBackColor = 0;
+        b.uiBackColor = kSilver;
+        b.uiHoverMode = 0;
+        b.uiWobble = 10;
+        b.uiAnimated = 0;
+        b.uiEventObject = EventObject::of<menu>();
+        b.uiControlName = "sound_toggle";
+        b.uiButtonState = globals(b.world()).game_music_on ? 0 : 1;
+        setSize(b, kIcon, kIcon);
+        anchorToPanel(b);
+    });
+    room.place<ui_button>(440, 350, [](ui_button& b) {
+        b.uiTextValue = "Play";
+        b.uiFont = 1;
+        b.uiTextColor = kDarkGreen;
+        b.uiBackColor = makeColor(255, 221, 85);
+        b.uiBackColor2 = makeColor(255, 221, 85);
+        b.uiEventObject = EventObject::of<menu>();
+        b.uiControlName = "playgame";
+        setSize(b, 180, 70);
+        anchorToPanel(b);
+    });
+    room.place<facebook>(0, 0);
+    room.place<menu>(0, 0);
+}
+
+}  // namespace tandrel

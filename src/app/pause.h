@@ -1,0 +1,32 @@
+#pragma once
+// The pause object: the pause button shown during a game and the keeper of the paused state.
+// One exists for the whole run (start-up creates it; it is persistent). A pause freezes every
+// other instance, shows a snapshot of the screen and a message, and ends with a press.
+
+#include "runtime/instance.h"
+
+namespace tandrel {
+
+class pause : public Instance {
+    TANDREL_TYPE(pause, Instance)
+  public:
+    static constexpr const char* kMessage = "Game Paused!  Press screen to continue...";
+
+    ImageId pauseImage = noImage;  // owned: freed when the pause ends
+    Handle msg_instance;
+    int user_paused = 0;
+    int just_unpaused = 0;
+
+  protected:
+    void onCreate() override;
+    void onPointerPress() override;
+    void onTimer(int index) override;
+    void onStep() override;
+    void onDraw(Canvas& canvas) override;
+
+  private:
+    void start();
+    void end();
+};
+
+}  // namespace tandrel
