@@ -58,38 +58,36 @@ std::string stateText(const ui_defaults& sender) {
 void labels(GalleryKit& kit) {
     kit.heading(10, 42, "Labels");
     auto& wrap =
-        kit.label(10, 64, 250, 58, "Word wrap: a text too long for one line wraps at its spaces.");
+        kit.label(10, 64, 250, 50, "Word wrap: a text too long for one line wraps at its spaces.");
     wrap.uiDrawBackColor = 1;
     wrap.uiBackColor = kPaper;
     wrap.uiTextColor = colors::black;
     wrap.uiRadiusX = wrap.uiRadiusY = 8;
 
-    auto& hash = kit.label(10, 128, 250, 40, "A lone # breaks the line#while \\# shows a #");
+    auto& hash = kit.label(10, 118, 250, 48, "Line one#line two: \\#1 stays");
     hash.uiDrawBackColor = 1;
     hash.uiBackColor = 3355443;
 
-    auto& outline = kit.label(10, 174, 250, 30, "Outlines 2");
+    auto& outline = kit.label(10, 170, 250, 34, "Outlines 2");
     outline.uiFont = 1;
     outline.uiTextColor = colors::navy;
     outline.uiBackColor2 = colors::white;
     outline.uiDrawOutlines = 2;
 
-    auto& shadow = kit.label(10, 208, 250, 30, "Shadow 3");
+    auto& shadow = kit.label(10, 206, 250, 34, "Shadow 3");
     shadow.uiFont = 1;
     shadow.uiTextColor = colors::white;
     shadow.uiBackColor2 = colors::black;
     shadow.uiDrawShadows = 3;
 
-    auto& pulse = kit.label(10, 244, 120, 30, "Pulse");
+    auto& pulse = kit.label(10, 244, 120, 34, "Pulse");
     pulse.uiFont = 1;
     pulse.uiAlign = 1;
-    pulse.uiAlignV = 1;
-    pulse.uiCenterWrap = 1;
     pulse.uiAnimated = 1;
     pulse.uiPulse = 0.15;
     pulse.uiTextColor = colors::yellow;
 
-    auto& jello = kit.label(140, 244, 120, 30, "Jello");
+    auto& jello = kit.label(140, 244, 120, 34, "Jello");
     jello.uiFont = 1;
     jello.uiAlign = 1;
     jello.uiAnimated = 1;
@@ -97,7 +95,7 @@ void labels(GalleryKit& kit) {
     jello.uiPulseJello = 1;
     jello.uiTextColor = 8454016;
 
-    auto& wobble = kit.label(10, 280, 250, 30, "Wobble");
+    auto& wobble = kit.label(10, 282, 250, 32, "Wobble");
     wobble.uiFont = 1;
     wobble.uiAlign = 1;
     wobble.uiAnimated = 1;
@@ -106,7 +104,7 @@ void labels(GalleryKit& kit) {
     wobble.uiBackColor2 = colors::black;
     wobble.uiDrawOutlines = 1;
 
-    auto& right = kit.label(10, 314, 250, 24, "Right aligned");
+    auto& right = kit.label(10, 318, 250, 24, "Right aligned");
     right.uiAlign = 2;
     right.uiDrawBackColor = 1;
     right.uiBackColor = 5263440;
@@ -121,8 +119,9 @@ void labels(GalleryKit& kit) {
     base.uiSparkle = 4;
     base.uiGlowing = 0.7;
     base.uiEaseDur = 40;
+    base.imageBlend = 6316128;  // a darker tint, so the additive glow shows
     auto& caption = kit.label(10, 370, 250, 40, "uiDrawSelf, uiSparkle, uiGlowing");
-    caption.uiTextColor = colors::black;
+    caption.uiTextColor = colors::white;
     caption.uiAlign = 1;
     caption.depth = -1;
 }
@@ -232,6 +231,8 @@ void panelAndBubble(GalleryKit& kit) {
     kit.heading(275, 310, "Panel and bubble");
     auto& panel = kit.add<ui_panel>(275, 332);
     resize(panel, 250, 110);
+    panel.uiBackColor = 3947580;
+    panel.uiBackColor2 = 2631720;
     auto& text = kit.label(285, 340, 230, 40, "A panel with anchored children");
     text.uiAnchor = panel.handle();
     text.uiTextColor = colors::white;
@@ -332,7 +333,7 @@ void panelDemo(GalleryKit& kit) {
     own.uiDrawSelf = 1;
     own.uiAnchor = ph;
     own.uiAnchorProps = 0;  // keeps its own state: the panel pushes and restores it
-    auto& ownText = kit.label(530, 156, 250, 30, "uiAnchorProps 0: pushed, restored");
+    auto& ownText = kit.label(530, 156, 250, 30, "uiAnchorProps 0");
     ownText.uiAnchor = own.handle();
     ownText.uiTextColor = colors::black;
     ownText.uiAlign = 1;
@@ -363,22 +364,21 @@ void bubbles(GalleryKit& kit) {
     kit.heading(10, 346, "Message bubbles");
     World& w = kit.world();
     kit.button(10, 370, 150, 34, "Four sides", [&w, kit](ui_defaults&) {
-        const char* texts[] = {"Side 0: above right; I close by myself", "Side 1: below right",
-                               "Side 2: below left", "Side 3: above left"};
+        const char* texts[] = {"Side 0, closes by itself", "Side 1", "Side 2", "Side 3"};
         for (int side = 0; side < 4; ++side) {
-            auto& b = w.create<ui_bubble>(560, 362);
-            b.uiSetWidth = 200;
-            b.uiSetHeight = 60;
+            auto& b = w.create<ui_bubble>(655, 392);
+            b.uiSetWidth = 130;
+            b.uiSetHeight = 52;
             b.uiBubblePos = side;
             b.uiTextValue = texts[side];
             b.uiAutoDestroy = side == 0 ? 1 : 0;
             b.uiBackColor = side % 2 ? 13434879 : colors::white;
             b.depth = -1000;
         }
-        kit.status("Four bubbles around (560, 362); tap one to pop it down");
+        kit.status("Four bubbles around (655, 392); tap one to pop it down");
     });
     kit.button(10, 410, 150, 34, "Speech image", [&w, kit](ui_defaults&) {
-        auto& b = w.create<ui_bubble>(200, 446);
+        auto& b = w.create<ui_bubble>(330, 446);
         b.uiBubbleSprite = w.pictures().idOf("ui_bubble_speech");
         b.uiTextValue = "A speech-bubble image";
         b.depth = -1000;
@@ -386,8 +386,8 @@ void bubbles(GalleryKit& kit) {
     });
     kit.button(170, 370, 150, 34, "show_msg", [&w, kit](ui_defaults&) {
         show_msg(w, 0, "show_msg: 500 x 100 above its point; tap to fade it out", colors::black, 0,
-                 1, colors::white, 0, 280, 446);
-        kit.status("show_msg at (280, 446), kept until tapped");
+                 1, colors::white, 0, 20, 336);
+        kit.status("show_msg at (20, 336), kept until tapped");
     });
 }
 
