@@ -243,13 +243,17 @@ void World::runTimers() {
     if (armedTimers_ == 0) return;
     forActive([](Instance& i) {
         if (i.armedTimers_ == 0) return;
-        for (int n = 0; n < Instance::kTimers && i.active(); ++n) {
+        // Count every timer down first, so one set by another's event waits a whole frame.
+        std::array<bool, Instance::kTimers> due{};
+        for (int n = 0; n < Instance::kTimers; ++n) {
             int& t = i.timers_[static_cast<std::size_t>(n)];
             if (t <= 0 || --t > 0) continue;
             t = -1;
             i.setArmed(-1);
-            i.onTimer(n);
+            due[static_cast<std::size_t>(n)] = true;
         }
+        for (int n = 0; n < Instance::kTimers && i.active(); ++n)
+            if (due[static_cast<std::size_t>(n)]) i.onTimer(n);
     });
 }
 

@@ -174,3 +174,23 @@ TEST_F(Fixture, EffectsDrawBelowOrAboveTheInstancesAndFade) {
 
 }  // namespace
 }  // namespace tandrel::test
+
+namespace tandrel::test {
+namespace {
+
+TEST_F(Fixture, TimerSetByAnotherTimersEventWaitsWholeFrames) {
+    struct Chain : Probe {
+        void onTimer(int n) override {
+            Probe::onTimer(n);
+            if (n == 1) setTimer(2, 3);  // a higher index, visited later in the same phase
+        }
+    };
+    Chain& c = make<Chain>("c");
+    c.setTimer(1, 1);
+    p.frames(6);
+    EXPECT_EQ(only("c:timer"), (Log{"c:timer1", "c:timer2"}));
+    EXPECT_EQ(c.timerFrames, (std::vector<long>{0, 3}));
+}
+
+}  // namespace
+}  // namespace tandrel::test

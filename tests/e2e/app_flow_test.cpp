@@ -1,0 +1,180 @@
+// The whole app as a player meets it: splash, welcome menu, a game, game over, the sound toggle
+// and the pause, driven by pointer input on a headless world.
+
+#include <gtest/gtest.h>
+
+#include "app/find_control.h"
+#include "app/globals.h"
+#include "app/menu.h"
+#include "app/pause.h"
+#include "app/rooms.h"
+#include "app/settings_file.h"
+#include "app/sound_control.h"
+#include "platform/headless/headless_platform.h"
+#include "play/game.h"
+#include "play/toy.h"
+#include "ui/core/push_button.h"
+#include "ui/core/ui_bubble.h"
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel {
+namespace {
+
+struct AppFlow : ::testing::Test {
+    HeadlessPlatform p;
+    Globals& g = globals(p.world);
+
+    void launch() {
+        setUpWorld(p.world);
+        p.world.startRoom(firstRoomName(p.world));
+    }
+    // Launches and waits for the welcome menu to settle.
+    void toWelcome() {
+        launch();
+        p.frames(120);
+        ASSERT_EQ(p.world.roomName(), "game");
+    }
+    ui_defaults& control(const char* name) {
+        ui_defaults* c = findControl(p.world, name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    // A tap in the middle of a control: the press, the release, and the frame after the
+    // release in which the press completes.
+    void tapControl(const char* name) {
+        const Box b = control(name).box();
+        p.tap(b.left + b.width / 2, b.top + b.height / 2);
+        p.frames(2);
+    }
+    toy* theToy() { return p.world.first<toy>(); }
+    pause& thePause() { return *p.world.get<pause>(g.game_pause_object); }
+};
+
+TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
+    launch();
+    EXPECT_EQ(p.world.roomName(), "splash");
+    const Handle pauseObject = g.game_pause_object;
+    ASSERT_NE(p.world.get<pause>(pauseObject), nullptr);
+    p.frames(69);
+    EXPECT_EQ(p.world.roomName(), "splash");
+    p.frame();  // the 70th frame moves on
+    EXPECT_EQ(p.world.roomName(), "game");
+    EXPECT_EQ(g.game_pause_object, pauseObject);  // the same object survived the room change
+    EXPECT_FALSE(thePause().visible);
+    EXPECT_EQ(g.highScore, 1);
+    EXPECT_EQ(g.game_music_on, 1);
+    p.frame();
+    ASSERT_FALSE(p.sound.calls.empty());
+    const auto& music = p.sound.calls.back();
+    EXPECT_EQ(music.sound, sounds::music);
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.priority, 1);
+}
+
+TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
+    toWelcome();
+    const Box b = control("playgame").box();
+    p.press(b.left + 10, b.top + 10);
+    p.frame();
+    p.release(b.left + 10, b.top + 10);
+    p.frame();  // the release: the press completes in the next frame
+    EXPECT_EQ(g.inGame, 0);
+    p.frame();
+    EXPECT_EQ(g.inGame, 1);
+    ASSERT_NE(theToy(), nullptr);
+    EXPECT_EQ(theToy()->onVine, 1);
+    EXPECT_TRUE(thePause().visible);
+    EXPECT_EQ(control(menu::kTapHint).uiVisible, 1);
+}
+
+TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
+    toWelcome();
+    tapControl("playgame");
+    ASSERT_EQ(g.inGame, 1);
+    game* controller = p.world.first<game>();
+    controller->curScore = 7;  // as if seven vines had been caught
+    p.frames(10);
+    theToy()->onVine = 0;  // let go over the water, below every vine
+    theToy()->y = 440;
+    p.frame();
+    EXPECT_EQ(g.inGame, 0);
+    EXPECT_EQ(g.highScore, 7);
+    EXPECT_EQ(control(menu::kHighScore).uiTextValue, "High Score: 7");
+    EXPECT_FALSE(thePause().visible);
+    EXPECT_EQ(control(menu::kTapHint).uiVisible, 0);
+    // The best survives into a second launch.
+    HeadlessPlatform second;
+    second.settings.files = p.settings.files;
+    setUpWorld(second.world);
+    second.world.startRoom("splash");
+    EXPECT_EQ(globals(second.world).highScore, 7);
+}
+
+TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
+    p.settings.files[kSettingsFileName] = "[settings]\ngame_music_on=0\n";
+    launch();
+    p.frames(120);
+    auto& toggle = static_cast<PushButtonBase&>(control("sound_toggle"));
+    EXPECT_EQ(toggle.uiButtonState, 1);
+    EXPECT_TRUE(p.sound.played().empty());  // the room started silent
+    tapControl("sound_toggle");
+    EXPECT_EQ(g.game_music_on, 1);
+    EXPECT_EQ(toggle.uiButtonState, 0);
+    EXPECT_TRUE(p.sound.isPlaying(sounds::music));
+    EXPECT_NE(p.settings.files[kSettingsFileName].find("game_music_on=1"), std::string::npos);
+    tapControl("sound_toggle");
+    EXPECT_EQ(g.game_music_on, 0);
+    EXPECT_FALSE(p.sound.isPlaying(sounds::music));
+}
+
+TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
+    toWelcome();
+    tapControl("twitter");
+    ASSERT_EQ(p.browser.opened.size(), 1u);
+    EXPECT_NE(p.browser.opened[0].find("/intent/tweet?original_referer="), std::string::npos);
+    tapControl("facebook_home");
+    p.frames(30);
+    EXPECT_EQ(p.social.dialogs.size(), 1u);  // the fake signs in at once
+}
+
+TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
+    toWelcome();
+    tapControl("playgame");
+    p.frames(5);
+    p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
+    p.frame();
+    ASSERT_EQ(g.game_paused, 1);
+    auto* bubble = p.world.get<ui_bubble>(thePause().msg_instance);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->last_st, pause::kMessage);
+    EXPECT_FALSE(p.world.first<game>());  // deactivated: found by no query
+    p.frames(20);
+    EXPECT_EQ(g.game_paused, 1);
+    p.press(600, 100);
+    p.frame();
+    EXPECT_EQ(g.game_paused, 0);
+    EXPECT_EQ(p.world.get(thePause().msg_instance), nullptr);
+    EXPECT_EQ(thePause().just_unpaused, 1);
+    p.release(600, 100);
+    p.frame();
+    ASSERT_NE(theToy(), nullptr);
+    EXPECT_EQ(theToy()->onVine, 1);  // the release that ended the pause was swallowed
+    EXPECT_EQ(thePause().just_unpaused, 0);
+}
+
+TEST_F(AppFlow, SystemPauseEndsByItselfWhenTheSystemLetsGo) {
+    toWelcome();
+    tapControl("playgame");
+    p.system.paused = true;
+    p.frames(2);
+    EXPECT_EQ(g.game_paused, 1);
+    p.frames(10);
+    EXPECT_EQ(g.game_paused, 1);
+    p.system.paused = false;
+    p.frame();
+    EXPECT_EQ(g.game_paused, 0);
+    EXPECT_EQ(thePause().just_unpaused, 1);
+}
+
+}  // namespace
+}  // namespace tandrel
