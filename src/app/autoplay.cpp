@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/find_control.h"
 #include "app/globals.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
 
 namespace tandrel {
 
@@ -62,7 +64,7 @@ FlightOutcome predictFlight(std::vector<VineSnapshot> vines, Flight flight, int 
     return {-1, -1, maxFrames};
 }
 
-bool AutoplayPlayer::releaseWouldScore() {
+bool AutoplayPlayer::predictRelease(FlightOutcome& out) {
     game* g = world_.first<game>();
     toy* t = g ? world_.get<toy>(g->curToy) : nullptr;
     if (!t || t->onVine == 0) return false;
@@ -76,7 +78,17 @@ bool AutoplayPlayer::releaseWouldScore() {
         std::fabs(snapshots_[static_cast<std::size_t>(ridden)].uiAniX) > kMaxSlideForJump)
         return false;
     const Flight start = jumpFlight(t->x, t->y, t->curSpeed, t->curAngle);
-    const FlightOutcome out = predictFlight(snapshots_, start, ridden, world_.roomWidth());
+    out = predictFlight(snapshots_, start, ridden, world_.roomWidth());
+    ridden_ = ridden;
+    return true;
+}
+
+bool AutoplayPlayer::releaseWouldScore() {
+    FlightOutcome out;
+    if (!predictRelease(out)) return false;
+    const int ridden = ridden_;
+    game* g = world_.first<game>();
+    if (stopScore_ > 0 && g && g->curScore >= stopScore_) return out.vine < 0;
     return out.vine >= 0 && out.vine != ridden &&
            snapshots_[static_cast<std::size_t>(out.vine)].vineScored == 0;
 }
@@ -91,11 +103,7 @@ void AutoplayPlayer::afterFrame() {
             input.pointerUp();
             holding_ = false;
         }
-        if (--waitFrames_ <= 0) {
-            waitFrames_ = kPauseBetweenGames;
-            ++gamesStarted_;
-            world_.notify(g->handle(), game::kStartGame, *g);
-        }
+        if (pressingPlay_ || --waitFrames_ <= 0) startGame();
         return;
     }
     if (!holding_) {
@@ -107,6 +115,29 @@ void AutoplayPlayer::afterFrame() {
         input.pointerUp();
         holding_ = false;
     }
+}
+
+void AutoplayPlayer::startGame() {
+    InputState& input = world_.input();
+    ui_defaults* play = findControl(world_, "playgame");
+    if (!play) {
+        waitFrames_ = kPauseBetweenGames;
+        ++gamesStarted_;
+        if (game* g = world_.first<game>()) world_.notify(g->handle(), game::kStartGame, *g);
+        return;
+    }
+    // A tap on Play: down in one frame, up in the next.
+    const Box b = play->box();
+    input.pointerMove(b.left + b.width / 2, b.top + b.height / 2);
+    if (!pressingPlay_) {
+        input.pointerDown();
+        pressingPlay_ = true;
+        return;
+    }
+    input.pointerUp();
+    pressingPlay_ = false;
+    waitFrames_ = kPauseBetweenGames;
+    ++gamesStarted_;
 }
 
 }  // namespace tandrel

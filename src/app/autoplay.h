@@ -3,8 +3,9 @@
 // frames it looks at the vines (position, swing phase, slide) and the riding toy (curSpeed,
 // curAngle), predicts the flight a release would start with the game's own chain, flight and
 // catch functions, and lets go when that flight is caught by a new vine ahead. It starts each
-// game by the game controller's start notification. It holds a reference to the world, which
-// must outlive it.
+// game by pressing Play, or where there is no menu by the game controller's start
+// notification. Given a score to stop at, it lets the toy fall once there, so games end and
+// the best score is kept. It holds a reference to the world, which must outlive it.
 
 #include <vector>
 
@@ -46,6 +47,11 @@ class AutoplayPlayer {
   public:
     explicit AutoplayPlayer(World& world) : world_(world) {}
 
+    // 0 (the default) plays every game for ever.
+    void setStopScore(int score) { stopScore_ = score; }
+    // Where the demo (tandrel --autoplay) stops each game, so games end and start again.
+    static constexpr int kDemoStopScore = 50;
+
     // Looks at the world after a frame and gives the input for the next one.
     void afterFrame();
 
@@ -53,16 +59,22 @@ class AutoplayPlayer {
     // Where the player keeps its finger: away from the pause button.
     static constexpr double kTouchX = 600, kTouchY = 300;
     // Frames the player waits between games.
-    static constexpr int kPauseBetweenGames = 30;
+    static constexpr int kPauseBetweenGames = 45;
 
   private:
+    // The outcome of a release now, or nothing when the toy cannot jump now.
+    bool predictRelease(FlightOutcome& out);
     bool releaseWouldScore();
+    void startGame();
 
     World& world_;
     int waitFrames_ = kPauseBetweenGames;
     int gamesStarted_ = 0;
     bool holding_ = false;
+    bool pressingPlay_ = false;
+    int stopScore_ = 0;
     std::vector<VineSnapshot> snapshots_;  // reused every frame
+    int ridden_ = -1;
 };
 
 }  // namespace tandrel

@@ -218,14 +218,14 @@ void game::scrollBackground() {
 
 void game::onGlobalRelease() {
     if (!globals(world()).inGame) return;
-    jump();
+    jump(true);
 }
 
-void game::jump() {
+void game::jump(bool byPointer) {
     World& w = world();
     if (Instance* p = pauseObject()) {
         const double px = w.input().pointerX(), py = w.input().pointerY();
-        if (px >= p->x && px <= p->x + kPauseButtonSize && py >= p->y &&
+        if (byPointer && px >= p->x && px <= p->x + kPauseButtonSize && py >= p->y &&
             py <= p->y + kPauseButtonSize)
             return;
         if (auto* pz = World::cast<pause>(p); pz && pz->just_unpaused) {
@@ -252,6 +252,8 @@ void game::jump() {
 }
 
 void game::onKeyUp(int code) {
+    // Space is the keyboard's finger: letting go of it jumps like letting go of the screen.
+    if (code == keys::space && globals(world()).inGame) jump(false);
     if (code != keys::control) return;
     if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
 }

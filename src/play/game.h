@@ -16,7 +16,7 @@ class vine;
 class game : public Instance {
     TANDREL_TYPE(game, Instance)
 
-public:
+  public:
     // Notifications of the game controller.
     static constexpr int kStartGame = 0;
     static constexpr int kEndGame = 1;
@@ -38,7 +38,7 @@ public:
 
     void report(ReportWriter& out) const override;
 
-protected:
+  protected:
     void onCreate() override;
     void onStep() override;
     void onNotify(int number, Instance& sender) override;
@@ -46,12 +46,13 @@ protected:
     void onKeyUp(int code) override;
     void onTimer(int index) override;
 
-private:
+  private:
     void startGame();
     void endGame();
     void slideAndSpawn();
     void catchTest(toy& t);
-    void jump();
+    // A release of the pointer, or of the space key (byPointer false: no pause-button square).
+    void jump(bool byPointer);
     void updateScoreLabel();
     void scrollBackground();
     Instance* pauseObject() const;

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
+#include "runtime/keys.h"
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"
 #include "ui/core/ui_defaults.h"
@@ -174,6 +175,24 @@ TEST_F(AppFlow, SystemPauseEndsByItselfWhenTheSystemLetsGo) {
     p.frame();
     EXPECT_EQ(g.game_paused, 0);
     EXPECT_EQ(thePause().just_unpaused, 1);
+}
+
+}  // namespace
+}  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+TEST_F(AppFlow, SpaceReleasedJumpsLikeTheFinger) {
+    toWelcome();
+    tapControl("playgame");
+    p.frames(3);
+    p.keyDown(keys::space);
+    p.frame();
+    EXPECT_EQ(theToy()->onVine, 1);  // holding space is holding on
+    p.keyUp(keys::space);
+    p.frame();
+    EXPECT_EQ(theToy()->onVine, 0);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ namespace tandrel {
 namespace {
 
 class AutoplayRun {
-public:
+  public:
     explicit AutoplayRun(std::uint64_t seed) {
         p.world.random().setSeed(seed);
-        addGameRooms(p.world);
+        setUpWorld(p.world);
         p.world.startRoom("game");
         g = p.world.first<game>();
     }
@@ -38,8 +38,8 @@ TEST(Autoplay, ReachesTwentyFiveInMostSeedsWithinTwelveThousandFrames) {
             run.p.frame();
             best = std::max({best, run.g->curScore, globals(run.p.world).highScore});
         }
-        std::printf("seed %llu: best score %d in %d games\n",
-                    static_cast<unsigned long long>(seed), best, run.player.gamesStarted());
+        std::printf("seed %llu: best score %d in %d games\n", static_cast<unsigned long long>(seed),
+                    best, run.player.gamesStarted());
         good += best >= 25;
     }
     EXPECT_GE(good, 8);
@@ -66,8 +66,8 @@ TEST(Autoplay, EveryPredictedCatchHappensAsPredicted) {
                 vines.push_back(VineSnapshot::of(v));
                 handles.push_back(v.handle());
             });
-            const FlightOutcome expect = predictFlight(
-                vines, jumpFlight(t->x, t->y, t->curSpeed, t->curAngle), ridden, 800);
+            const FlightOutcome expect =
+                predictFlight(vines, jumpFlight(t->x, t->y, t->curSpeed, t->curAngle), ridden, 800);
             ASSERT_GE(expect.vine, 0);
             int frames = 0;
             run.p.frame();
@@ -84,6 +84,26 @@ TEST(Autoplay, EveryPredictedCatchHappensAsPredicted) {
         }
         EXPECT_GT(checked, 20) << seed;
     }
+}
+
+}  // namespace
+}  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+// Told where to stop, the player lets the toy fall there and starts the next game with Play,
+// so the best score is recorded.
+TEST(Autoplay, StopsAtItsScoreAndPlaysAgain) {
+    AutoplayRun run(4);
+    run.player.setStopScore(12);
+    for (int i = 0; i < 6000 && run.player.gamesStarted() < 3; ++i) {
+        run.player.afterFrame();
+        run.p.frame();
+    }
+    EXPECT_EQ(run.player.gamesStarted(), 3);
+    EXPECT_GE(globals(run.p.world).highScore, 12);
+    EXPECT_LE(globals(run.p.world).highScore, 14);
 }
 
 }  // namespace

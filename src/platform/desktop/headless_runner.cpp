@@ -87,7 +87,10 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
     const std::uint64_t seed = o.seed.value_or(kDefaultSeed);
     world.fixSeed(seed);
     std::optional<AutoplayPlayer> player;
-    if (o.autoplay) player.emplace(world);
+    if (o.autoplay) {
+        player.emplace(world);
+        player->setStopScore(AutoplayPlayer::kDemoStopScore);
+    }
 
     const std::string room = !o.room.empty() ? o.room
                              : o.gallery     ? "gallery"
