@@ -6,6 +6,7 @@
 
 #if TANDREL_HAS_DESKTOP
 #include "platform/desktop/command_line.h"
+#include "platform/desktop/desktop_app.h"
 #include "platform/desktop/headless_runner.h"
 #endif
 
@@ -23,8 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return runHeadless(options, std::cerr);
-    std::cerr << "tandrel: the window is not built yet; use --headless\n";
-    return 1;
+    return runDesktop(options, std::cerr);
 #else
     (void)argc;
     (void)argv;

@@ -1,6 +1,7 @@
 // The "test" room: every Canvas primitive on one screen, in a grid of labelled cells, so a
 // front end can be checked by eye and by screenshot. A marker follows the last press, which
-// also lets tests check where a press landed in room pixels (its x and y in the report).
+// also lets tests check where presses landed in room pixels: the report gives its x and y (the
+// last press), firstPressX and firstPressY, and the number of presses.
 
 #include <cmath>
 #include <string>
@@ -180,12 +181,12 @@ class test_primitives : public Instance {
         c.text(530, 230, "50%", faded);
 
         // Alignment against a cross at the cell's middle.
-        const double ax = 700, ay = 246;
+        const double ax = 700, ay = 262;
         c.line(ax, 180, ax, 312, 1, kGrid);
         c.line(604, ay, 796, ay, 1, kGrid);
         c.text(ax, 182, "left", style(0, kInk, HAlign::left));
-        c.text(ax, 202, "centre", style(0, kInk, HAlign::center));
-        c.text(ax, 222, "right", style(0, kInk, HAlign::right));
+        c.text(ax, 200, "centre", style(0, kInk, HAlign::center));
+        c.text(ax, 218, "right", style(0, kInk, HAlign::right));
         c.text(ax, ay, "middle#two lines",
                style(0, colors::yellow, HAlign::center, VAlign::middle));
         c.text(ax, 312, "bottom", style(1, kSky, HAlign::right, VAlign::bottom));
@@ -286,7 +287,10 @@ class test_pointer_marker : public Instance {
         x = world().input().pointerX();
         y = world().input().pointerY();
         visible = true;
-        ++presses_;
+        if (presses_++ == 0) {
+            firstX_ = x;
+            firstY_ = y;
+        }
     }
     void onDraw(Canvas& c) override {
         c.line(x - 12, y, x + 12, y, 2, colors::red);
@@ -299,10 +303,13 @@ class test_pointer_marker : public Instance {
     void report(ReportWriter& out) const override {
         Instance::report(out);
         out.add("presses", static_cast<double>(presses_));
+        out.add("firstPressX", firstX_);
+        out.add("firstPressY", firstY_);
     }
 
   private:
     int presses_ = 0;
+    double firstX_ = 0, firstY_ = 0;
 };
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(TandrelCommand, HeadlessRunWritesTheLastFrameAndTheReport) {
                         "\"depth\": -10, \"visible\": 1, \"active\": 1"),
               std::string::npos)
         << json;
-    EXPECT_NE(json.find("\"presses\": 2}"), std::string::npos);
+    EXPECT_NE(json.find("\"presses\": 2, \"firstPressX\": 300, \"firstPressY\": 200}"),
+              std::string::npos);
 }
 
 TEST_F(TandrelCommand, ScreenshotsEveryKFrames) {

@@ -1,0 +1,16 @@
+#pragma once
+// `tandrel` in a window: SDL2 for the window, input and sound, the Cairo canvas for drawing.
+// The room is drawn at the window's own pixel density and shown letterboxed; the game runs at
+// its room's frame rate whatever the display does.
+
+#include <iosfwd>
+
+#include "platform/desktop/command_line.h"
+
+namespace tandrel {
+
+// Runs until the window is closed (or --frames frames have run). Returns the exit status: 0,
+// 1 when no window can be opened or the report cannot be written, 2 for an unknown room.
+int runDesktop(const CommandOptions& options, std::ostream& err);
+
+}  // namespace tandrel

@@ -1,0 +1,164 @@
+// The real tandrel window under Xvfb: the window is resized to other shapes, clicked with
+// xdotool, and the test room's press marker must report the press at the room point under the
+// click, letterbox and all. Skips only when no Xvfb can be started.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/process.h"
+
+namespace tandrel {
+namespace {
+
+namespace fs = std::filesystem;
+namespace proc = testing_process;
+using namespace std::chrono_literals;
+
+// An X server of our own on a free display, for the length of one test.
+class Xvfb {
+  public:
+    ~Xvfb() { stop(); }
+
+    // Starts Xvfb and waits until it names its display; false when it cannot.
+    bool start() {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&p, 1, 15000) > 0) {
+            char buf[16];
+            const ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, static_cast<std::size_t>(n));
+        }
+        close(fds[0]);
+        if (number.empty() || number.find('\n') == std::string::npos) return false;
+        display_ = ":" + number.substr(0, number.find('\n'));
+        return true;
+    }
+
+    void stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("tandrel_window_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+        if (!x_.start()) GTEST_SKIP() << "Xvfb cannot start here";
+    }
+    void TearDown() override {
+        x_.stop();
+        fs::remove_all(dir_);
+    }
+
+    // SDL unloads its D-Bus library before the process ends, so what that library keeps can no
+    // longer be traced to it: the window run is checked for memory errors, not for leaks.
+    std::vector<std::string> env() const {
+        return {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    }
+
+    // Runs xdotool on our display and returns what it printed; fails the test on an error.
+    std::string xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        const proc::Result r = proc::run(args, (dir_ / "xdotool").string(), 20s, env());
+        EXPECT_EQ(r.status, 0) << "xdotool " << args[1] << ": " << r.err;
+        return r.out;
+    }
+
+    // Resizes the window and waits until the server has it at that size.
+    void resize(const std::string& window, int w, int h) {
+        xdotool({"windowsize", window, std::to_string(w), std::to_string(h)});
+        const std::string want = "Geometry: " + std::to_string(w) + "x" + std::to_string(h);
+        for (int i = 0; i < 100; ++i) {
+            if (xdotool({"getwindowgeometry", window}).find(want) != std::string::npos) break;
+            std::this_thread::sleep_for(50ms);
+        }
+        std::this_thread::sleep_for(300ms);  // let the game take the new size in
+    }
+
+    // Clicks the window point that shows room point (rx, ry) when the window is w x h.
+    void clickRoomPoint(const std::string& window, int w, int h, double rx, double ry) {
+        const Letterbox lb = Letterbox::fit(800, 480, w, h);
+        const long wx = std::lround(lb.left + rx * lb.scale);
+        const long wy = std::lround(lb.top + ry * lb.scale);
+        xdotool({"mousemove", "--window", window, std::to_string(wx), std::to_string(wy), "click",
+                 "1"});
+        std::this_thread::sleep_for(500ms);
+    }
+
+    Xvfb x_;
+    fs::path dir_;
+};
+
+// A number field of the first instance of a type in the report.
+double field(const std::string& json, const std::string& type, const std::string& name) {
+    const std::size_t row = json.find("{\"type\": \"" + type + "\"");
+    if (row == std::string::npos) return NAN;
+    const std::size_t end = json.find('}', row);
+    const std::size_t at = json.find("\"" + name + "\": ", row);
+    if (at == std::string::npos || at > end) return NAN;
+    return std::strtod(json.c_str() + at + name.size() + 4, nullptr);
+}
+
+TEST_F(WindowTest, PressesLandOnTheRoomPointUnderTheClickAfterResizing) {
+    const fs::path report = dir_ / "report.json";
+    proc::Child game = proc::start({TANDREL_BINARY, "--room", "test", "--report", report.string(),
+                                    "--settings", (dir_ / "settings").string()},
+                                   (dir_ / "tandrel").string(), env());
+    const std::string found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tandrel$"});
+    const std::string window = found.substr(0, found.find('\n'));
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+
+    // Wider than the room: bars left and right.
+    resize(window, 1000, 400);
+    clickRoomPoint(window, 1000, 400, 600, 120);
+    // Taller than the room: bars above and below.
+    resize(window, 500, 700);
+    clickRoomPoint(window, 500, 700, 200, 360);
+    std::this_thread::sleep_for(500ms);
+
+    kill(game.pid, SIGTERM);
+    const proc::Result r = proc::finish(game, 20s);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string json = proc::readAll(report.string());
+    EXPECT_EQ(field(json, "test_pointer_marker", "presses"), 2) << json;
+    // One window unit is 1.6 room pixels in the taller window; a click lands within that.
+    EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressX"), 600, 1.5) << json;
+    EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressY"), 120, 1.5) << json;
+    EXPECT_NEAR(field(json, "test_pointer_marker", "x"), 200, 1.7) << json;
+    EXPECT_NEAR(field(json, "test_pointer_marker", "y"), 360, 1.7) << json;
+}
+
+}  // namespace
+}  // namespace tandrel
