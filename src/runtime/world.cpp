@@ -26,8 +26,10 @@ void World::seedRandomFromClock() {
         return;
     }
     const DateTime d = clock().now();
-    const auto date = static_cast<std::uint64_t>(((d.year * 12 + d.month) * 31 + d.day) * 86400 +
-                                                 d.hour * 3600 + d.minute * 60 + d.second);
+    // In 64 bits: the day count times 86400 passes what an int holds.
+    const std::int64_t days = (std::int64_t{d.year} * 12 + d.month) * 31 + d.day;
+    const auto date =
+        static_cast<std::uint64_t>(days * 86400 + d.hour * 3600 + d.minute * 60 + d.second);
     random_.setSeed(static_cast<std::uint64_t>(clock().micros()) ^ (date << 20));
 }
 
