@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/facebook.h"
+#include "app/find_control.h"
 #include "app/globals.h"
+#include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
+#include "app/rooms.h"
 #include "app/share_settings.h"
 #include "app/sharing.h"
 #include "platform/headless/headless_platform.h"
+#include "ui/core/ui_label.h"
 
 namespace tandrel {
 namespace {
@@ -144,6 +150,35 @@ TEST(LocalGameServices, KeepsTheTenBestScores) {
     EXPECT_EQ(shown, (std::vector<double>{50, 40, 33, 18, 17, 16, 15, 14, 13, 12}));
     LocalGameServices again(store, "board");  // kept across runs
     EXPECT_EQ(again.scores("board").size(), 10u);
+}
+
+}  // namespace
+}  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+TEST(LeaderboardScreen, ListsTheScoresAndClosesWithItsButton) {
+    HeadlessPlatform p;
+    setUpWorld(p.world);
+    p.world.startRoom("game");
+    p.frames(60);
+    showLeaderboardScreen(p.world, {42, 17});
+    showLeaderboardScreen(p.world, {1});  // already open
+    p.frames(3);
+    ASSERT_EQ(p.world.count<leaderboard_screen>(), 1u);
+    std::vector<std::string> texts;
+    p.world.each<ui_label>([&](ui_label& l) { texts.push_back(l.uiTextValue); });
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1.   42"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "2.   17"), texts.end());
+    auto* play = findControl(p.world, "playgame");
+    EXPECT_EQ(play->uiMouseHandle, 0);  // the screen is modal
+    const Box b = findControl(p.world, leaderboard_screen::kClose)->box();
+    p.tap(b.left + b.width / 2, b.top + b.height / 2);
+    p.frames(6);
+    EXPECT_EQ(p.world.count<leaderboard_screen>(), 0u);
+    EXPECT_EQ(findControl(p.world, leaderboard_screen::kClose), nullptr);
+    EXPECT_EQ(play->uiMouseHandle, 1);
 }
 
 }  // namespace
