@@ -8,6 +8,8 @@
 #include <optional>
 #include <ostream>
 
+#include "app/autoplay.h"
+#include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
 #include "app/rooms.h"
@@ -52,9 +54,16 @@ class DesktopApp {
           world_(services()),
           canvas_(world_.pictures()) {
         setUpWorld(world_);
+        gameServices_.onShow = [this](const std::vector<double>& scores) {
+            showLeaderboardScreen(world_, scores);
+        };
         sound_.attach(world_.sounds());
         world_.setCanvas(canvas_);
         if (options.seed) world_.fixSeed(*options.seed);
+        if (options.autoplay) {
+            player_.emplace(world_);
+            player_->setStopScore(AutoplayPlayer::kDemoStopScore);
+        }
     }
 
     ~DesktopApp() {
@@ -104,6 +113,7 @@ class DesktopApp {
     SystemClock clock_;
     World world_;
     CairoCanvas canvas_;
+    std::optional<AutoplayPlayer> player_;  // the demo, with --autoplay
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -159,6 +169,7 @@ void DesktopApp::run() {
         last = now;
         for (int i = 0; i < due && running_; ++i) {
             fitScreen();
+            if (player_) player_->afterFrame();
             world_.frame();
             prompt_.draw(canvas_, world_.roomWidth(), world_.roomHeight());
             if (options_.frames && ++framesRun >= *options_.frames) running_ = false;
