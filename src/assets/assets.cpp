@@ -4,6 +4,7 @@ namespace tandrel {
 
 void addPictures(PictureBank& bank) {
     addUiPictures(bank);
+    addUiTextPictures(bank);
     addPlayPictures(bank);
     addAppPictures(bank);
 }

@@ -11,6 +11,7 @@ void addPictures(PictureBank& bank);
 
 // Each part's own pictures.
 void addUiPictures(PictureBank& bank);
+void addUiTextPictures(PictureBank& bank);
 void addPlayPictures(PictureBank& bank);
 void addAppPictures(PictureBank& bank);
 
