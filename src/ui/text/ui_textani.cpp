@@ -27,6 +27,11 @@ double directionOf(PathPoint a, PathPoint b) {
     return d < 0 ? d + 360 : d;
 }
 
+// Where a letter's point lies across its own cell for an alignment: start, middle or end.
+double cellFraction(int align) {
+    return align == 1 ? 0.5 : align == 2 ? 1 : 0;
+}
+
 bool samePoint(PathPoint a, PathPoint b) {
     return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
 }
@@ -172,11 +177,15 @@ void ui_textani::placeInRow() {
         default:
             break;
     }
+    // Each letter's point sits in its own cell of the row as uiAlign and uiAlignV say, so the
+    // letter drawn about that point stays in its cell whatever the widths of its neighbours.
+    const double ax = cellFraction(uiAlign), ay = cellFraction(uiAlignV);
     for (int i = CurStartIndex - 1; i < letterCount(); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        uiCArrayXpos[k] = left;
-        uiCArrayYpos[k] = top;
-        left += std::ceil(letterWidth_[k] * uiCArrayZoom[k]);
+        const double cell = letterWidth_[k] * uiCArrayZoom[k];
+        uiCArrayXpos[k] = left + cell * ax;
+        uiCArrayYpos[k] = top + h * ay;
+        left += std::ceil(cell);
     }
     lastShown_ = letterCount();
 }
@@ -189,6 +198,9 @@ void ui_textani::placeAlongPath(const Path& path) {
                                  path.pointAt(1).y - path.pointAt(0).y) < 0.5;
     auto at = [&](double pos) { return path.pointAt(loop ? pos - std::floor(pos) : pos); };
 
+    // The letter's point lies along its stretch of the curve as uiAlign says; uiAlignV hangs
+    // the letter below the curve (0), centres it on it (1) or stands it on it (2).
+    const double ax = cellFraction(uiAlign);
     double pos = pathPosition + uiPathSpeed / 10000;
     lastShown_ = letterCount();
     for (int i = CurStartIndex - 1; i < letterCount(); ++i) {
@@ -197,18 +209,19 @@ void ui_textani::placeAlongPath(const Path& path) {
             break;
         }
         const auto k = static_cast<std::size_t>(i);
-        const PathPoint here = at(pos);
-        uiCArrayXpos[k] = here.x;
-        uiCArrayYpos[k] = here.y;
-        pos += letterWidth_[k] * uiCArrayZoom[k] / length;
-        PathPoint ahead = at(pos);
-        // A letter of no width, or one at the very end, takes the curve's heading just before.
-        if (samePoint(here, ahead)) {
-            const PathPoint behind = at(pos - 1 / length);
-            uiCArrayRot[k] = samePoint(behind, here) ? uiCArrayRot[k] : directionOf(behind, here);
+        const double next = pos + letterWidth_[k] * uiCArrayZoom[k] / length;
+        const PathPoint from = at(pos), to = at(next);
+        const PathPoint point = ax == 0 ? from : at(pos + (next - pos) * ax);
+        uiCArrayXpos[k] = point.x;
+        uiCArrayYpos[k] = point.y;
+        if (!samePoint(from, to)) {
+            uiCArrayRot[k] = directionOf(from, to);
         } else {
-            uiCArrayRot[k] = directionOf(here, ahead);
+            // A letter of no width, or one at the very end: the curve's heading just before.
+            const PathPoint behind = at(next - 1 / length);
+            if (!samePoint(behind, to)) uiCArrayRot[k] = directionOf(behind, to);
         }
+        pos = next;
     }
 }
 

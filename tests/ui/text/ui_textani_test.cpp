@@ -235,23 +235,36 @@ TEST_F(TextAni, TypewriterPhaseFollowsTheCounterNotTheRestart) {
 
 TEST_F(TextAni, RowSitsAcrossTheBoxByAlignAni) {
     struct Case {
-        int alignAni;
+        int alignAni, align, alignV;
         double yscale;
-        double left, top;
+        double left, top;  // the first letter's point
+        HAlign h;
+        VAlign v;
     };
-    // "Welcome!" in font 1 is 96 x 24; the box is 200 x 40 at (100, 50).
+    // "Welcome!" in font 1 is 96 x 24; the box is 200 x 40 at (100, 50). The row starts at
+    // 105, 152, 196 or 100 across and at 58 down; each letter's point lies in its 12-wide cell
+    // as its own alignment says (the control's default: the middle of the cell).
     const Case cases[] = {
-        {0, 1, 105, 58}, {1, 1, 152, 58},   {2, 1, 196, 58},
-        {7, 1, 100, 58}, {1, 1.5, 128, 52},  // 144 x 36: the whole text is measured at uiYscale
+        {0, 0, 0, 1, 105, 58, HAlign::left, VAlign::top},
+        {1, 0, 0, 1, 152, 58, HAlign::left, VAlign::top},
+        {2, 0, 0, 1, 196, 58, HAlign::left, VAlign::top},
+        {7, 0, 0, 1, 100, 58, HAlign::left, VAlign::top},
+        {1, 1, 1, 1, 158, 70, HAlign::center, VAlign::middle},
+        {1, 2, 2, 1, 164, 82, HAlign::right, VAlign::bottom},
+        // 144 x 36: the whole text is measured at uiYscale, the letters at uiXscale.
+        {1, 0, 0, 1.5, 128, 52, HAlign::left, VAlign::top},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << "align " << k.alignAni << ", yscale " << k.yscale);
+        SCOPED_TRACE(::testing::Message() << "alignAni " << k.alignAni << ", align " << k.align
+                                          << ", yscale " << k.yscale);
         KitWorld q;
         addUiTextPictures(q.world.pictures());
         auto& t = q.world.create<ui_textani>(100, 50);
         t.uiTextValue = "Welcome!";
         t.uiFont = 1;
         t.uiAlignAni = k.alignAni;
+        t.uiAlign = k.align;
+        t.uiAlignV = k.alignV;
         t.uiYscale = k.yscale;
         t.uiAnimated = 1;
         q.frame();
@@ -261,8 +274,8 @@ TEST_F(TextAni, RowSitsAcrossTheBoxByAlignAni) {
             EXPECT_EQ(drawn[i].x1, k.left + 12.0 * static_cast<double>(i));
             EXPECT_EQ(drawn[i].y1, k.top);
             EXPECT_EQ(drawn[i].style.font, 1);
-            EXPECT_EQ(drawn[i].style.halign, HAlign::center);  // the letter about its point
-            EXPECT_EQ(drawn[i].style.valign, VAlign::middle);
+            EXPECT_EQ(drawn[i].style.halign, k.h);
+            EXPECT_EQ(drawn[i].style.valign, k.v);
         }
     }
 }
@@ -311,6 +324,7 @@ TEST_F(TextAni, LettersRunEndToEndAlongThePathAndTurnWithIt) {
     // Right along y = 100 for 40 pixels, then straight down.
     const int path = addPath({{0, 100}, {40, 100}, {40, 200}});
     auto& t = text("abcdefgh", 500, 300);
+    t.uiAlign = 0;
     t.uiPath = path;
     t.uiPathSpeed = 0;  // held at the start
     frames(1);
@@ -330,6 +344,13 @@ TEST_F(TextAni, LettersRunEndToEndAlongThePathAndTurnWithIt) {
     // The control itself follows the path from where it stood.
     EXPECT_NEAR(t.x, 500.07, 1e-6);
     EXPECT_EQ(t.y, 300);
+
+    // Centred letters take the middle of their stretch of the curve as their point.
+    t.uiAlign = 1;
+    frames(1);
+    EXPECT_NEAR(letters()[0].x1, 4.07, 1e-6);
+    EXPECT_NEAR(letters()[6].y1, 112.07, 1e-6);
+    EXPECT_NEAR(letters()[6].angle, 270, 1e-6);
 }
 
 TEST_F(TextAni, PathRuns) {
@@ -351,6 +372,7 @@ TEST_F(TextAni, PathRuns) {
         const int path = q.world.paths().add(Path("line", {{0, 100}, {400, 100}}));
         auto& t = q.world.create<ui_textani>(500, 300);
         t.uiTextValue = "abc";
+        t.uiAlign = 0;
         t.uiPath = path;
         t.uiPathSpeed = k.speed;
         t.uiPathAbsolute = k.absolute;
@@ -413,6 +435,7 @@ TEST_F(TextAni, PathRuns) {
 TEST_F(TextAni, LettersPastTheEndOfALoopGoOnRoundIt) {
     const int square = addPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});  // 40 round
     auto& t = text("abcdef");
+    t.uiAlign = 0;
     t.uiPath = square;
     frames(1);
     const auto drawn = letters();
@@ -450,7 +473,7 @@ TEST_F(TextAni, UnusablePathsLeaveTheLettersInARow) {
     frames(1);
     EXPECT_EQ(t.CurInMotion, 0);
     EXPECT_EQ(t.path(), -1);
-    EXPECT_EQ(letters()[0].y1, 12);  // (40 - 16) div 2
+    EXPECT_EQ(letters()[0].y1, 12 + 8);  // (40 - 16) div 2, then the middle of the row
 }
 
 // ============================================================================ lifecycle
@@ -607,7 +630,7 @@ TEST_F(TextAni, TitleRocksWordAgainstWord) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(i)].angle, w);
     for (int i = 4; i < 10; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(i)].angle, -w);
     EXPECT_EQ(drawn[0].style.halign, HAlign::center);
-    EXPECT_EQ(drawn[0].x1, 150 + 40);  // (200 - 120) div 2
+    EXPECT_EQ(drawn[0].x1, 150 + 40 + 6);  // (200 - 120) div 2, then the middle of "G"
 }
 
 }  // namespace
