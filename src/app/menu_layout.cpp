@@ -10,6 +10,7 @@
 #include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_image.h"
 #include "ui/core/ui_label.h"
+#include "ui/text/ui_textani.h"
 
 namespace tandrel {
 
@@ -67,6 +68,21 @@ void placeMenu(RoomDef& room) {
         picture.uiSprite = picture.world().pictures().idOf("panel_picture");
         setSize(picture, 140, 110);
         anchorToPanel(picture);
+    });
+    room.place<ui_textani>(330, 172, [](ui_textani& t) {
+        t.uiTextValue = "Welcome!";
+        t.uiTextColor = colors::yellow;
+        t.uiFont = 1;
+        t.uiPathSpeed = 0;
+        t.uiWobble = 10;
+        t.uiAlignV = 0;
+        t.uiAlign = 0;
+        t.uiTextEffect = 2;
+        t.uiControlName = menu::kTitle;
+        setSize(t, 290, 60);
+        anchorToPanel(t);
+        t.uiAnchorProps = 0;  // it keeps its own visibility and enabled state
+        t.uiAnimated = 1;
     });
     room.place<ui_label>(330, 262, [](ui_label& l) {
         l.uiTextValue = menu::highScoreText(globals(l.world()).highScore);
