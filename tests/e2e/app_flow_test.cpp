@@ -64,6 +64,7 @@ TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
     EXPECT_FALSE(thePause().visible);
     EXPECT_EQ(g.highScore, 1);
     EXPECT_EQ(g.game_music_on, 1);
+    EXPECT_EQ(control(menu::kTitle).uiTextValue, "Welcome!");
     p.frame();
     ASSERT_FALSE(p.sound.calls.empty());
     const auto& music = p.sound.calls.back();
@@ -86,6 +87,7 @@ TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
     EXPECT_EQ(theToy()->onVine, 1);
     EXPECT_TRUE(thePause().visible);
     EXPECT_EQ(control(menu::kTapHint).uiVisible, 1);
+    EXPECT_EQ(control(menu::kTitle).uiVisible, 0);
 }
 
 TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
@@ -101,6 +103,8 @@ TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     EXPECT_EQ(g.inGame, 0);
     EXPECT_EQ(g.highScore, 7);
     EXPECT_EQ(control(menu::kHighScore).uiTextValue, "High Score: 7");
+    EXPECT_EQ(control(menu::kTitle).uiTextValue, "Game Over!");
+    EXPECT_EQ(control(menu::kTitle).uiVisible, 1);
     EXPECT_FALSE(thePause().visible);
     EXPECT_EQ(control(menu::kTapHint).uiVisible, 0);
     // The best survives into a second launch.
