@@ -12,6 +12,10 @@ set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 # far below its budget either way.
 target_compile_options(tandrel_core PRIVATE -Oz -flto -fno-exceptions)
 
+# The pictures and sounds are made by code at run time, where speed counts more than bytes.
+file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets/*.cpp)
+set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
+
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
 set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)

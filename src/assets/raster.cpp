@@ -174,11 +174,13 @@ Picture makePicture(std::string name, int width, int height, int frames, int xor
     p.xorigin = xorigin;
     p.yorigin = yorigin;
     p.frameCount = frames;
-    for (int f = 0; f < frames; ++f) {
-        Raster r(width, height);
-        draw(r, f);
-        p.frames.push_back(r.pixels());
-    }
+    p.painter = [draw, width, height, frames](Picture& pic) {
+        for (int f = 0; f < frames; ++f) {
+            Raster r(width, height);
+            draw(r, f);
+            pic.frames.push_back(r.pixels());
+        }
+    };
     return p;
 }
 

@@ -63,7 +63,8 @@ class Raster {
     std::vector<Rgba> data_;  // premultiplied
 };
 
-// Builds a picture from frames drawn by `draw(raster, frameIndex)`.
+// Builds a picture whose frames `draw(raster, frameIndex)` paints at its first lookup in a
+// bank (see Picture::painter): `draw` is kept until then, so it must capture by value.
 Picture makePicture(std::string name, int width, int height, int frames, int xorigin, int yorigin,
                     const std::function<void(Raster&, int)>& draw);
 

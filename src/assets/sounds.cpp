@@ -6,12 +6,13 @@
 namespace tandrel {
 
 void addSounds(SoundBank& bank) {
-    // The order is the asset numbering the game plays them by.
-    bank.add(makeCatchSound());
-    bank.add(makeNewBestSound());
-    bank.add(makeSplashSound());
-    bank.add(makeMusic());
-    bank.add(makeGameOverSound());
+    // The order is the asset numbering the game plays them by. Each is synthesised when first
+    // played (or looked up), so start-up does not wait for the music.
+    bank.add(deferredClip("catch", makeCatchSound));
+    bank.add(deferredClip("new_best", makeNewBestSound));
+    bank.add(deferredClip("splash", makeSplashSound));
+    bank.add(deferredClip("music", makeMusic));
+    bank.add(deferredClip("game_over", makeGameOverSound));
 }
 
 }  // namespace tandrel

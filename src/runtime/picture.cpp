@@ -10,7 +10,27 @@ ImageId PictureBank::add(Picture picture) {
 
 const Picture* PictureBank::find(ImageId id) const {
     if (id < 0 || id >= count()) return nullptr;
-    return &pictures_[static_cast<std::size_t>(id)];
+    Picture& p = pictures_[static_cast<std::size_t>(id)];
+    if (p.painter) paint(p);
+    return &p;
+}
+
+void PictureBank::paint(Picture& p) {
+    auto painter = std::move(p.painter);
+    p.painter = nullptr;
+    painter(p);
+}
+
+bool PictureBank::paintNext() {
+    for (; unpainted_ < pictures_.size(); ++unpainted_) {
+        Picture& p = pictures_[unpainted_];
+        if (p.painter) {
+            paint(p);
+            ++unpainted_;
+            return true;
+        }
+    }
+    return false;
 }
 
 ImageId PictureBank::idOf(std::string_view name) const {

@@ -7,9 +7,40 @@ int SoundBank::add(SoundClip clip) {
     return count() - 1;
 }
 
+SoundClip deferredClip(std::string name, std::function<SoundClip()> make) {
+    SoundClip clip;
+    clip.name = std::move(name);
+    clip.synth = std::move(make);
+    return clip;
+}
+
 const SoundClip* SoundBank::find(int id) const {
     if (id < 0 || id >= count()) return nullptr;
-    return &clips_[static_cast<std::size_t>(id)];
+    SoundClip& clip = clips_[static_cast<std::size_t>(id)];
+    if (clip.synth) synthesise(clip);
+    return &clip;
+}
+
+// The clip keeps its name, by which the game finds it before it is made.
+void SoundBank::synthesise(SoundClip& clip) {
+    auto make = std::move(clip.synth);
+    clip.synth = nullptr;
+    std::string name = std::move(clip.name);
+    clip = make();
+    clip.synth = nullptr;
+    clip.name = std::move(name);
+}
+
+bool SoundBank::synthesiseNext() {
+    for (; unsynthesised_ < clips_.size(); ++unsynthesised_) {
+        SoundClip& clip = clips_[unsynthesised_];
+        if (clip.synth) {
+            synthesise(clip);
+            ++unsynthesised_;
+            return true;
+        }
+    }
+    return false;
 }
 
 int SoundBank::idOf(std::string_view name) const {

@@ -56,12 +56,15 @@
     // ?room=NAME starts in another room (the kit gallery, the test room).
     const room = new URLSearchParams(location.search).get('room') || '';
     withString(room, (p) => game._tandrel_start(p));
+    // ?autoplay lets the autoplay player play.
+    if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
     layout();
     runFrame();
     firstFrameMs = performance.now() - started;
     window.tandrel.firstFrameMs = firstFrameMs;
     window.tandrel.ready = true;
     requestAnimationFrame(tick);
+    setTimeout(prepare, 100);
   }
 
   // --- the clock ----------------------------------------------------------------------------
@@ -89,6 +92,14 @@
     }
     if (acc > step) acc = 0;
     if (n > 0) showDialogs();
+  }
+
+  // Pictures and sounds not needed yet are made while the page is idle, one at a time, so
+  // no later frame waits for them.
+  function prepare() {
+    if (!game._tandrel_prepare()) return;
+    if (window.requestIdleCallback) window.requestIdleCallback(prepare, {timeout: 500});
+    else setTimeout(prepare, 50);
   }
 
   // --- letterboxing -------------------------------------------------------------------------
@@ -271,6 +282,7 @@
     framesRun: () => framesRun,
     // Durations of the most recent frames (logic and drawing), in milliseconds.
     frameTimes: () => Array.from(frameTimes.slice(0, Math.min(framesRun, frameTimes.length))),
+    autoplay: (on) => game._tandrel_autoplay(on ? 1 : 0),
     // Stops or restarts the clock, and runs frames by hand while it is stopped.
     setRunning: (on) => {
       running = !!on;

@@ -33,8 +33,14 @@ WebApp::WebApp(const std::string& room) : social_(browser_), gameServices_(board
 void WebApp::frame() {
     canvas_->setScreenSize(world_->roomWidth(), world_->roomHeight());
     world_->frame();
+    if (autoplay_) autoplay_->afterFrame();
     lastCommands_ = canvas_->pendingCommands();
     canvas_->flush();
+}
+
+void WebApp::setAutoplay(bool on) {
+    if (on && !autoplay_) autoplay_.emplace(*world_);
+    if (!on) autoplay_.reset();
 }
 
 std::string WebApp::stateJson() {

@@ -3,8 +3,10 @@
 // the page. The app owns all of it; the page keeps the app alive for the whole visit.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/autoplay.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
 #include "platform/web/web_browser.h"
@@ -31,6 +33,9 @@ class WebApp {
 
     World& world() { return *world_; }
     WebTextDialog& dialog() { return dialog_; }
+    WebSound& sound() { return sound_; }
+    // Lets the autoplay player play from the next frame on, or stops it.
+    void setAutoplay(bool on);
     // The world as JSON for the page's test hook: room, frame count, globals, instances.
     std::string stateJson();
 
@@ -47,6 +52,7 @@ class WebApp {
     WebClock clock_;
     std::unique_ptr<World> world_;
     std::unique_ptr<WebCanvas> canvas_;
+    std::optional<AutoplayPlayer> autoplay_;
     std::size_t lastCommands_ = 0;
 };
 

@@ -16,6 +16,10 @@ double tandrel_js_measure(int font, const char* text, int length);
 double tandrel_js_line_height(int font);
 
 // --- sound -------------------------------------------------------------------------------
+// Whether audio has been unlocked by the player and runs.
+int tandrel_js_audio_running();
+// A looped sound to start once audio runs.
+void tandrel_js_sound_wait(int id);
 void tandrel_js_sound_upload(int id, const float* samples, int count, int sampleRate);
 void tandrel_js_sound_play(int id, int priority, int loop);
 void tandrel_js_sound_stop(int id);

@@ -60,6 +60,22 @@ EMSCRIPTEN_KEEPALIVE void tandrel_type(const char* utf8) {
     if (app && utf8) app->world().input().typeText(utf8);
 }
 
+EMSCRIPTEN_KEEPALIVE void tandrel_autoplay(int on) {
+    if (app) app->setAutoplay(on != 0);
+}
+
+// A looped sound that waited for audio to be unlocked.
+EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(int id) {
+    if (app) app->sound().play(id, 0, true);
+}
+
+// Paints a picture or synthesises a sound that no frame has needed yet; false when all are
+// done. The page calls it in idle time.
+EMSCRIPTEN_KEEPALIVE int tandrel_prepare() {
+    if (!app) return 0;
+    return app->world().pictures().paintNext() || app->world().sounds().synthesiseNext();
+}
+
 // text is null when the player cancelled.
 EMSCRIPTEN_KEEPALIVE void tandrel_dialog_answer(int id, const char* text) {
     if (app) app->dialog().answer(id, text);

@@ -24,7 +24,7 @@ var TS = {
   },
 
   running() {
-    return TS.unlocked && TS.audio && TS.audio.state === 'running';
+    return !!(TS.unlocked && TS.audio && TS.audio.state === 'running');
   },
 
   upload(id, p, count, rate) {
@@ -38,11 +38,6 @@ var TS = {
   play(id, priority, loop) {
     const buffer = TS.buffers.get(id);
     if (!buffer) return;
-    if (!TS.running()) {
-      // A one-shot sound is gone by the time audio starts; a loop is not.
-      if (loop) TS.waiting.add(id);
-      return;
-    }
     if (TS.voices.length >= TS.maxVoices) {
       let low = 0;
       for (let k = 1; k < TS.voices.length; k++) {
@@ -96,10 +91,12 @@ var TS = {
     const ctx = TS.context();
     if (!ctx || (TS.unlocked && ctx.state === 'running')) return;
     TS.unlocked = true;
+    // The loops asked for before now start through the game's sound service, which
+    // synthesises and uploads them first.
     const start = () => {
       const loops = Array.from(TS.waiting);
       TS.waiting.clear();
-      loops.forEach((id) => TS.play(id, 0, true));
+      loops.forEach((id) => Module['_tandrel_sound_loop'](id));
     };
     if (ctx.state === 'running') start();
     else ctx.resume().then(start, () => {});

@@ -6,7 +6,14 @@
 namespace tandrel {
 
 void WebSound::play(int sound, int priority, bool loop) {
-    const SoundClip* clip = sounds_ ? sounds_->find(sound) : nullptr;
+    if (!sounds_ || sound < 0 || sound >= sounds_->count()) return;
+    // Before the player's first touch nothing can sound: a loop waits for it (and the page
+    // plays it again then), a one-shot is dropped, and neither is synthesised yet.
+    if (!tandrel_js_audio_running()) {
+        if (loop) tandrel_js_sound_wait(sound);
+        return;
+    }
+    const SoundClip* clip = sounds_->find(sound);
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
     if (uploaded_.size() <= static_cast<std::size_t>(sound))
         uploaded_.resize(static_cast<std::size_t>(sound) + 1);
