@@ -6,7 +6,6 @@
 (function () {
   const canvas = document.getElementById('screen');
   const fullscreenButton = document.getElementById('fullscreen');
-  const started = performance.now();
 
   // Device pixels per CSS pixel, capped so a large high-density screen does not cost a huge
   // canvas; the backing store is also kept under a fixed pixel count.
@@ -60,7 +59,7 @@
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
     layout();
     runFrame();
-    firstFrameMs = performance.now() - started;
+    firstFrameMs = performance.now(); // since the navigation started
     window.tandrel.firstFrameMs = firstFrameMs;
     window.tandrel.ready = true;
     requestAnimationFrame(tick);
@@ -280,8 +279,13 @@
     state: () => JSON.parse(game.UTF8ToString(game._tandrel_state())),
     audio: () => game.tandrelAudioState(),
     framesRun: () => framesRun,
-    // Durations of the most recent frames (logic and drawing), in milliseconds.
-    frameTimes: () => Array.from(frameTimes.slice(0, Math.min(framesRun, frameTimes.length))),
+    // Durations of the last n frames (logic and drawing), oldest first, in milliseconds.
+    frameTimes: (n) => {
+      const count = Math.min(n || framesRun, framesRun, frameTimes.length);
+      const out = [];
+      for (let k = framesRun - count; k < framesRun; k++) out.push(frameTimes[k % frameTimes.length]);
+      return out;
+    },
     autoplay: (on) => game._tandrel_autoplay(on ? 1 : 0),
     // Stops or restarts the clock, and runs frames by hand while it is stopped.
     setRunning: (on) => {
