@@ -50,7 +50,6 @@
 
   function start(module) {
     game = module;
-    game.onLeaderboard = showLeaderboard;
     game.osPaused = document.hidden;
     // ?room=NAME starts in another room (the kit gallery, the test room).
     const room = new URLSearchParams(location.search).get('room') || '';
@@ -141,7 +140,7 @@
 
   window.addEventListener('pointerdown', (e) => {
     unlock();
-    if (!game || e.target.closest('button, #board')) return;
+    if (!game || (e.target.closest && e.target.closest('button'))) return;
     if (!e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0) || pointerId !== null) return;
     pointerId = e.pointerId;
     // Back from the background: the pause waits for this press to end it.
@@ -220,26 +219,6 @@
       else withString(answer, (p) => game._tandrel_dialog_answer(d.id, p));
     }
   }
-
-  // --- the leaderboard ----------------------------------------------------------------------
-  function showLeaderboard(scores) {
-    const list = document.getElementById('board-list');
-    list.textContent = '';
-    for (const score of scores) {
-      const item = document.createElement('li');
-      item.textContent = String(score);
-      list.appendChild(item);
-    }
-    if (!scores.length) {
-      const item = document.createElement('li');
-      item.textContent = 'No scores yet';
-      list.appendChild(item);
-    }
-    document.getElementById('board').hidden = false;
-  }
-  document.getElementById('board-close').addEventListener('click', () => {
-    document.getElementById('board').hidden = true;
-  });
 
   // --- full screen --------------------------------------------------------------------------
   const root = document.documentElement;

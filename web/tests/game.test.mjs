@@ -140,6 +140,20 @@ describe('the app', () => {
   });
 });
 
+describe('the leaderboard', () => {
+  test('the leaderboard button signs in first, then shows the local leaderboard', async () => {
+    const { context, page } = await openGame(env);
+    await menuShown(page);
+    await frames(page, 10);
+    await tapControl(page, 'leaderboard');
+    await frames(page, 5);
+    assert.equal(ofType(await state(page), 'leaderboard_screen').length, 0);
+    await tapControl(page, 'leaderboard');
+    await until(page, (s) => s.instances.some((i) => i.type === 'leaderboard_screen'));
+    await context.close();
+  });
+});
+
 describe('sharing', () => {
   // Pages the game opens are answered here; nothing goes to the network.
   async function opened(context, page, control) {

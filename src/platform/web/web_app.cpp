@@ -1,16 +1,16 @@
 #include "platform/web/web_app.h"
 
 #include "app/globals.h"
+#include "app/leaderboard_screen.h"
 #include "app/rooms.h"
 #include "app/share_settings.h"
-#include "platform/web/web_bridge.h"
 #include "runtime/report_writer.h"
 
 namespace tandrel {
 
 WebApp::WebApp(const std::string& room) : social_(browser_), gameServices_(boardStore_, share::leaderboardId) {
-    gameServices_.onShow = [](const std::vector<double>& scores) {
-        tandrel_js_show_leaderboard(scores.data(), static_cast<int>(scores.size()));
+    gameServices_.onShow = [this](const std::vector<double>& scores) {
+        showLeaderboardScreen(*world_, scores);
     };
     Services s;
     s.sound = &sound_;

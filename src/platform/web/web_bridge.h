@@ -35,6 +35,4 @@ void tandrel_js_dialog_request(int id, int number, const char* prompt, const cha
 int tandrel_js_os_paused();
 int tandrel_js_online();
 void tandrel_js_open_url(const char* url);
-// The local leaderboard's scores, best first, shown as a list over the game.
-void tandrel_js_show_leaderboard(const double* scores, int count);
 }

@@ -68,9 +68,4 @@ mergeInto(LibraryManager.library, {
   tandrel_js_open_url: function(url) {
     TS.open(UTF8ToString(url));
   },
-
-  tandrel_js_show_leaderboard: function(p, count) {
-    const scores = Array.from(HEAPF64.subarray(p >> 3, (p >> 3) + count));
-    if (Module['onLeaderboard']) Module['onLeaderboard'](scores);
-  },
 });
