@@ -76,7 +76,7 @@ describe('the app', () => {
     await context.close();
   });
 
-  test('the menu greets the player with "Welcome!"', { skip: 'the menu title control is not placed in the game room yet' }, async () => {
+  test('the menu greets the player with "Welcome!"', async () => {
     const { context, page } = await openGame(env);
     const s = await menuShown(page);
     assert.ok(s.instances.some((i) => i.uiTextValue === 'Welcome!'));
