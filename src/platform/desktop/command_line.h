@@ -11,7 +11,7 @@ namespace tandrel {
 struct CommandOptions {
     bool help = false;
     bool headless = false;
-    bool gallery = false;  // start in the room "gallery"
+    bool gallery = false;   // start in the room "gallery"
     bool autoplay = false;  // the autoplay player plays (headless, or as a demo in a window)
 
     std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N

@@ -67,6 +67,7 @@ class DesktopApp {
     }
 
     ~DesktopApp() {
+        sound_.detach();  // before the world and its sound bank go
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);

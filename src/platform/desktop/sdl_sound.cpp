@@ -20,6 +20,16 @@ SdlSound::SdlSound() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlSound::attach(const SoundBank& bank) {
+    detach();
+    bank_ = &bank;
+}
+
+void SdlSound::detach() {
+    stopAll();
+    bank_ = nullptr;
+}
+
 SdlSound::~SdlSound() {
     if (device_) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

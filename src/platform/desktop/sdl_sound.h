@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL2 audio: the default output device fed by the mixer from SDL's audio
 // thread. Without an audio device (none present, or none that opens) everything is silent and
-// nothing fails. The world's sound bank, given by attach(), must outlive this.
+// nothing fails. The world's sound bank, given by attach(), must stay alive until detach() (or
+// this sound's end): the audio thread reads its samples while they play.
 
 #include <SDL.h>
 
@@ -17,7 +18,9 @@ class SdlSound : public Sound {
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    void attach(const SoundBank& bank) { bank_ = &bank; }
+    void attach(const SoundBank& bank);
+    // Stops everything and lets go of the bank.
+    void detach();
     bool hasDevice() const { return device_ != 0; }
 
     void play(int sound, int priority, bool loop) override;

@@ -11,6 +11,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/mixer.h"
+#include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/text_prompt.h"
 #include "platform/desktop/xdg_browser.h"
 #include "platform/headless/recording_canvas.h"
@@ -123,6 +124,36 @@ TEST(Mixer, AFullMixerGivesAVoiceToEqualOrHigherPriority) {
     EXPECT_EQ(m.voices(), Mixer::kVoices);
     m.play(4, SoundClip{}, 9, false);  // an empty clip plays nothing
     EXPECT_FALSE(m.isPlaying(4));
+}
+
+TEST(SdlSound, WithoutAnAudioDeviceEverythingIsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    SoundBank bank;
+    bank.add(clip(0.5f, 1000));
+    SdlSound sound;
+    sound.attach(bank);
+    EXPECT_FALSE(sound.hasDevice());
+    sound.play(0, 1, true);
+    EXPECT_FALSE(sound.isPlaying(0));
+    sound.stop(0);
+    sound.stopAll();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlSound, PlaysThroughADeviceUntilStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundBank bank;
+    bank.add(clip(0.5f, 1000));
+    SdlSound sound;
+    sound.attach(bank);
+    ASSERT_TRUE(sound.hasDevice());
+    sound.play(0, 1, true);
+    sound.play(7, 1, true);  // no such sound
+    EXPECT_TRUE(sound.isPlaying(0));
+    EXPECT_FALSE(sound.isPlaying(7));
+    sound.stop(0);
+    EXPECT_FALSE(sound.isPlaying(0));
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 // ============================================================================ the prompt

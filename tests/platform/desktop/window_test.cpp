@@ -117,6 +117,25 @@ class WindowTest : public testing::Test {
         std::this_thread::sleep_for(500ms);
     }
 
+    // Starts the game in a window and returns the window's id.
+    std::string openGame(proc::Child& game, const fs::path& report, std::vector<std::string> args) {
+        std::vector<std::string> argv = {TANDREL_BINARY, "--report", report.string(), "--settings",
+                                         (dir_ / "settings").string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        game = proc::start(argv, (dir_ / "tandrel").string(), env());
+        const std::string found =
+            xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tandrel$"});
+        return found.substr(0, found.find('\n'));
+    }
+
+    // Ends the game as a window manager would and returns its report.
+    std::string closeGame(proc::Child& game, const fs::path& report) {
+        kill(game.pid, SIGTERM);
+        const proc::Result r = proc::finish(game, 20s);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return proc::readAll(report.string());
+    }
+
     Xvfb x_;
     fs::path dir_;
 };
@@ -133,11 +152,8 @@ double field(const std::string& json, const std::string& type, const std::string
 
 TEST_F(WindowTest, PressesLandOnTheRoomPointUnderTheClickAfterResizing) {
     const fs::path report = dir_ / "report.json";
-    proc::Child game = proc::start({TANDREL_BINARY, "--room", "test", "--report", report.string(),
-                                    "--settings", (dir_ / "settings").string()},
-                                   (dir_ / "tandrel").string(), env());
-    const std::string found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tandrel$"});
-    const std::string window = found.substr(0, found.find('\n'));
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--room", "test"});
     ASSERT_FALSE(window.empty()) << "no window appeared";
 
     // Wider than the room: bars left and right.
@@ -148,16 +164,35 @@ TEST_F(WindowTest, PressesLandOnTheRoomPointUnderTheClickAfterResizing) {
     clickRoomPoint(window, 500, 700, 200, 360);
     std::this_thread::sleep_for(500ms);
 
-    kill(game.pid, SIGTERM);
-    const proc::Result r = proc::finish(game, 20s);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string json = proc::readAll(report.string());
+    const std::string json = closeGame(game, report);
     EXPECT_EQ(field(json, "test_pointer_marker", "presses"), 2) << json;
     // One window unit is 1.6 room pixels in the taller window; a click lands within that.
     EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressX"), 600, 1.5) << json;
     EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressY"), 120, 1.5) << json;
     EXPECT_NEAR(field(json, "test_pointer_marker", "x"), 200, 1.7) << json;
     EXPECT_NEAR(field(json, "test_pointer_marker", "y"), 360, 1.7) << json;
+}
+
+TEST_F(WindowTest, AHiddenWindowIsTheSystemsPauseUntilItShowsAgain) {
+    for (bool showAgain : {false, true}) {
+        const fs::path report = dir_ / (showAgain ? "shown.json" : "hidden.json");
+        proc::Child game;
+        const std::string window = openGame(game, report, {});
+        ASSERT_FALSE(window.empty()) << "no window appeared";
+        // Hidden from near the splash's end (70 frames) until well into the game room, so the
+        // game controller sees the system's pause however slowly the start went.
+        std::this_thread::sleep_for(2500ms);
+        xdotool({"windowunmap", window});
+        std::this_thread::sleep_for(2500ms);
+        if (showAgain) {
+            xdotool({"windowmap", window});
+            std::this_thread::sleep_for(1500ms);
+        }
+        const std::string json = closeGame(game, report);
+        EXPECT_NE(json.find(showAgain ? "\"game_paused\": 0" : "\"game_paused\": 1"),
+                  std::string::npos)
+            << (showAgain ? "shown again" : "hidden") << ": " << json.substr(0, 400);
+    }
 }
 
 }  // namespace
