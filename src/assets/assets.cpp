@@ -6,6 +6,7 @@ void addPictures(PictureBank& bank) {
     addUiPictures(bank);
     addUiTextPictures(bank);
     addPlayPictures(bank);
+    addWaterPictures(bank);
     addAppPictures(bank);
 }
 

@@ -13,6 +13,7 @@ void addPictures(PictureBank& bank);
 void addUiPictures(PictureBank& bank);
 void addUiTextPictures(PictureBank& bank);
 void addPlayPictures(PictureBank& bank);
+void addWaterPictures(PictureBank& bank);
 void addAppPictures(PictureBank& bank);
 
 // The game's sounds, in their asset numbers: 0 catch, 1 new best, 2 splash, 3 music (looped),
