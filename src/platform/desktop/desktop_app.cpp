@@ -139,9 +139,13 @@ bool DesktopApp::openWindow(std::ostream& err) {
         err << "tandrel: cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Cairo already draws at the window's own resolution, so the picture is only copied to the
+    // window, never scaled: the software renderer does that without loading a GPU driver (a GL
+    // one costs more memory than the whole game). SDL would otherwise still show the software
+    // renderer's picture through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         err << "tandrel: cannot draw into the window: " << SDL_GetError() << "\n";
         return false;
