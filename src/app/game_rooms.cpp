@@ -2,6 +2,7 @@
 #include "app/menu_layout.h"
 #include "app/rooms.h"
 #include "play/game.h"
+#include "play/wave.h"
 #include "runtime/picture.h"
 #include "runtime/world.h"
 #include "ui/core/ui_label.h"
@@ -61,6 +62,7 @@ void addGameRooms(World& world) {
             if (game* g = controllerOf(l)) g->tapHint = l.handle();
         },
         kHintXscale);
+    placeWaves(room);
     placeMenu(room);
     world.addRoom(std::move(room));
     addSplashRoom(world);

@@ -13,6 +13,7 @@
 #include "play/flight.h"
 #include "play/toy.h"
 #include "play/vine.h"
+#include "play/watersplash.h"
 #include "runtime/game_services.h"
 #include "runtime/haptics.h"
 #include "runtime/keys.h"
@@ -114,8 +115,7 @@ void game::endGame() {
         setTimer(kHapticTimer, kHapticFrames);
     }
     play_sound(w, sounds::toyLost, 1, 0);
-    // The water splash (50 pixels left of and 10 above the toy) comes with the water
-    // decorations.
+    if (const toy* t = w.get<toy>(curToy)) w.create<watersplash>(t->x - 50, t->y - 10);
     g.inGame = 0;
     w.destroy(curToy);
     curToy = noone;
