@@ -201,3 +201,47 @@ TEST_F(AppFlow, SpaceReleasedJumpsLikeTheFinger) {
 
 }  // namespace
 }  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+TEST_F(AppFlow, PauseOverTheMenuShowsNoFrozenPictureAndCarriesOverToTheNextGame) {
+    toWelcome();
+    p.system.paused = true;
+    p.frames(2);
+    ASSERT_EQ(g.game_paused, 1);
+    EXPECT_TRUE(p.canvas.callsOf(DrawOp::image).size() > 0);
+    for (const DrawCall& c : p.canvas.callsOf(DrawOp::image))
+        EXPECT_NE(c.image, thePause().pauseImage);  // the pause object is hidden
+    const Handle bubble = thePause().msg_instance;
+    thePause().setTimer(0, 1);  // arming it again while paused changes nothing
+    p.frames(2);
+    EXPECT_EQ(thePause().msg_instance, bubble);
+    p.system.paused = false;
+    p.frame();
+    ASSERT_EQ(g.game_paused, 0);
+    tapControl("playgame");
+    ASSERT_EQ(g.inGame, 1);
+    EXPECT_EQ(thePause().just_unpaused, 1);  // still set from the pause over the menu
+    p.tap(600, 200);
+    p.frame();
+    EXPECT_EQ(theToy()->onVine, 1);  // the first release of the game only clears it
+    EXPECT_EQ(control(menu::kTapHint).uiVisible, 1);
+    p.tap(600, 200);
+    p.frame();
+    EXPECT_EQ(theToy()->onVine, 0);
+}
+
+TEST_F(AppFlow, LaunchesSeededFromTheClockDiffer) {
+    auto rhythm = [](std::int64_t micros) {
+        HeadlessPlatform run;
+        run.clock.microsNow = micros;
+        setUpWorld(run.world);
+        run.world.startRoom("splash");
+        return run.world.random().next();
+    };
+    EXPECT_NE(rhythm(1000), rhythm(2000));
+}
+
+}  // namespace
+}  // namespace tandrel
