@@ -3,12 +3,14 @@
 #include "assets/assets.h"
 #include "runtime/sound_bank.h"
 
-// All five sounds, as start-up synthesises them.
-static void BM_AddSounds(benchmark::State& state) {
+// All five sounds synthesised, as the first lookup of each (or idle time) does it.
+static void BM_SynthesiseSounds(benchmark::State& state) {
     for (auto _ : state) {
         tandrel::SoundBank bank;
         tandrel::addSounds(bank);
-        benchmark::DoNotOptimize(bank);
+        while (bank.synthesiseNext()) {
+        }
+        benchmark::DoNotOptimize(bank.find(0));
     }
 }
-BENCHMARK(BM_AddSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseSounds)->Unit(benchmark::kMillisecond);
