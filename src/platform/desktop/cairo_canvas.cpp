@@ -102,7 +102,7 @@ bool finite(T... v) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(const PictureBank& pictures, std::vector<FontSpec> fonts)
+CairoCanvas::CairoCanvas(const PictureBank& pictures, std::vector<FontChoice> fonts)
     : pictures_(pictures), fonts_(std::move(fonts)) {
     setScreen(800, 480, 1);
 }

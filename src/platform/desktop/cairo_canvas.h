@@ -26,7 +26,8 @@ struct Picture;
 
 class CairoCanvas : public Canvas {
   public:
-    explicit CairoCanvas(const PictureBank& pictures, std::vector<FontSpec> fonts = defaultFonts());
+    explicit CairoCanvas(const PictureBank& pictures,
+                         std::vector<FontChoice> fonts = defaultFonts());
     ~CairoCanvas() override;
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;

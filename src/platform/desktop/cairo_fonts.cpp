@@ -52,13 +52,13 @@ std::string validUtf8(std::string_view s) {
     return out;
 }
 
-std::vector<FontSpec> defaultFonts() {
+std::vector<FontChoice> defaultFonts() {
     return {{"DejaVu Sans", false, 14}, {"DejaVu Sans", true, 20}, {"DejaVu Sans", true, 28}};
 }
 
-CairoFonts::CairoFonts(std::vector<FontSpec> specs)
+CairoFonts::CairoFonts(std::vector<FontChoice> choices)
     : options_(cairo_font_options_create()), unhinted_(nullptr) {
-    if (specs.empty()) specs = defaultFonts();
+    if (choices.empty()) choices = defaultFonts();
     // Metrics are never hinted, so measuring matches drawing at every scale.
     cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
@@ -66,17 +66,17 @@ CairoFonts::CairoFonts(std::vector<FontSpec> specs)
     cairo_font_options_set_hint_style(unhinted_, CAIRO_HINT_STYLE_NONE);
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
-    for (const FontSpec& spec : specs) {
+    for (const FontChoice& choice : choices) {
         Font f;
         f.face = cairo_toy_font_face_create(
-            spec.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
-            spec.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_matrix_init_scale(&f.matrix, spec.size, spec.size);
+            choice.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+            choice.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_matrix_init_scale(&f.matrix, choice.size, choice.size);
         f.measure = cairo_scaled_font_create(f.face, &f.matrix, &identity, options_);
         cairo_font_extents_t e;
         cairo_scaled_font_extents(f.measure, &e);
         f.ascent = e.ascent;
-        f.height = e.height > 0 ? e.height : spec.size * 1.2;
+        f.height = e.height > 0 ? e.height : choice.size * 1.2;
         fonts_.push_back(std::move(f));
     }
 }

@@ -13,7 +13,7 @@
 
 namespace tandrel {
 
-struct FontSpec {
+struct FontChoice {
     std::string family;
     bool bold = false;
     double size = 14;  // pixels per em
@@ -24,12 +24,12 @@ struct FontSpec {
 std::string validUtf8(std::string_view s);
 
 // 0: regular 14 px, 1: bold 20 px, 2 and above: bold 28 px, all DejaVu Sans.
-std::vector<FontSpec> defaultFonts();
+std::vector<FontChoice> defaultFonts();
 
-// Owns one Cairo face and one measuring font per spec.
+// Owns one Cairo face and one measuring font per choice.
 class CairoFonts {
   public:
-    explicit CairoFonts(std::vector<FontSpec> specs);
+    explicit CairoFonts(std::vector<FontChoice> choices);
     ~CairoFonts();
     CairoFonts(const CairoFonts&) = delete;
     CairoFonts& operator=(const CairoFonts&) = delete;
