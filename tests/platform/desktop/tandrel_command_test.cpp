@@ -110,6 +110,47 @@ TEST_F(TandrelCommand, ScreenshotsEveryKFrames) {
     EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 2);
 }
 
+// A number field of the instance whose report holds `marker`.
+double fieldNear(const std::string& json, const std::string& marker, const std::string& name) {
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) return -1;
+    const std::size_t row = json.rfind('{', at), end = json.find('}', at);
+    const std::size_t f = json.find("\"" + name + "\": ", row);
+    if (f == std::string::npos || f > end) return -1;
+    return std::strtod(json.c_str() + f + name.size() + 4, nullptr);
+}
+
+TEST_F(TandrelCommand, TheSettingsFolderKeepsWhatTheGameSaves) {
+    // Where the menu's sound toggle is, from a first run's report.
+    const std::string first = file("first.json");
+    ASSERT_EQ(tandrel({"--headless", "--frames", "150", "--report", first}).status, 0);
+    const std::string json = proc::readAll(first);
+    const std::string toggle = "\"uiControlName\": \"sound_toggle\"";
+    const double x = fieldNear(json, toggle, "boxX") + fieldNear(json, toggle, "boxWidth") / 2;
+    const double y = fieldNear(json, toggle, "boxY") + fieldNear(json, toggle, "boxHeight") / 2;
+    ASSERT_GT(x, 0) << json;
+
+    // Switching the sound off saves the settings into the folder.
+    const fs::path settings = dir_ / "settings";
+    const std::string script = file(
+        "toggle.txt", "150 press " + std::to_string(x) + " " + std::to_string(y) +
+                          "\n152 release " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    const proc::Result r = tandrel(
+        {"--headless", "--frames", "170", "--input", script, "--settings", settings.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string ini = proc::readAll((settings / "tandrel.ini").string());
+    EXPECT_NE(ini.find("game_music_on=0"), std::string::npos) << ini;
+    EXPECT_FALSE(fs::exists(settings / "tandrel.ini.tmp"));
+
+    // The next run starts with the sound off.
+    const std::string again = file("again.json");
+    ASSERT_EQ(tandrel({"--headless", "--frames", "150", "--settings", settings.string(), "--report",
+                       again})
+                  .status,
+              0);
+    EXPECT_NE(proc::readAll(again).find("\"game_music_on\": 0"), std::string::npos);
+}
+
 TEST_F(TandrelCommand, AnUnwritableOutputFails) {
     const proc::Result r = tandrel(
         {"--headless", "--frames", "2", "--screenshot", (dir_ / "no" / "such" / "x.png").string()});
