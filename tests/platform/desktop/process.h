@@ -13,13 +13,34 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tandrel::testing_process {
 
+// A started program; one still running when this goes (a test that stopped early) is killed.
 struct Child {
     pid_t pid = -1;
     std::string outPath, errPath;
+
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    Child(Child&& o) noexcept
+        : pid(o.pid), outPath(std::move(o.outPath)), errPath(std::move(o.errPath)) {
+        o.pid = -1;
+    }
+    Child& operator=(Child&& o) noexcept {
+        std::swap(pid, o.pid);
+        std::swap(outPath, o.outPath);
+        std::swap(errPath, o.errPath);
+        return *this;
+    }
+    ~Child() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
 };
 
 struct Result {
