@@ -89,8 +89,11 @@ bool AutoplayPlayer::releaseWouldScore() {
     const int ridden = ridden_;
     game* g = world_.first<game>();
     if (stopScore_ > 0 && g && g->curScore >= stopScore_) return out.vine < 0;
-    return out.vine >= 0 && out.vine != ridden &&
-           snapshots_[static_cast<std::size_t>(out.vine)].vineScored == 0;
+    if (out.vine < 0 || out.vine == ridden) return false;
+    // A new vine scores; a vine further right that has scored is a stepping stone to one.
+    const VineSnapshot& target = snapshots_[static_cast<std::size_t>(out.vine)];
+    const bool ahead = ridden >= 0 && target.x > snapshots_[static_cast<std::size_t>(ridden)].x;
+    return target.vineScored == 0 || ahead;
 }
 
 void AutoplayPlayer::afterFrame() {

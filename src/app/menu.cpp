@@ -6,6 +6,7 @@
 #include "app/sound_control.h"
 #include "play/game.h"
 #include "runtime/world.h"
+#include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_defaults.h"
 
 namespace tandrel {
@@ -82,6 +83,14 @@ void menu::gameOver() {
     if (auto* label = w.get<ui_defaults>(highScoreLabel))
         label->uiTextValue = highScoreText(globals(w).highScore);
     if (auto* panel = w.get<ui_defaults>(menuPanel)) {
+        // A game that ends within a second of Play finds the menu still leaving: its fade out
+        // would resume after the fade in and its pop down would hide it at the end, leaving no
+        // menu and no Play button. The return cancels both.
+        panel->uiFadeOut = 0;
+        w.each<ui_ani_control>([&](ui_ani_control& a) {
+            if (a.EaseControl == panel->handle() && a.EaseKind == ease_kind::popDown) a.destroy();
+        });
+        panel->uiAniFading = 0;
         panel->uiFadeIn = 1;
         panel->uiPopUp = 1;
     }

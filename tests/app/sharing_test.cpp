@@ -26,7 +26,10 @@ TEST(ShareTexts, BoastTheBestScoreFromTen) {
     EXPECT_EQ(twitterText(10),
               "My HighScore is 10!  Try and beat that in 'Tandrel' mobile game!" + tail);
     EXPECT_EQ(facebookDescription(9).rfind("Time your jumps", 0), 0u);
-    EXPECT_EQ(facebookDescription(25).rfind("My HighScore is 25!  Time your jumps", 0), 0u);
+    EXPECT_EQ(facebookDescription(10),
+              "My HighScore is 10!  Time your jumps, and catch the Vines!!  Fun and Quick Arcade "
+              "game that'll frustrate and entertain!.  You have to try 'Tandrel' mobile game, "
+              "it's FUN!");
 }
 
 TEST(ShareTexts, TwitterAddressEncodesItsQueryInOrder) {

@@ -17,6 +17,7 @@
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"
 #include "ui/core/ui_defaults.h"
+#include "ui/core/ui_image.h"
 
 namespace tandrel {
 namespace {
@@ -56,7 +57,25 @@ TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
     EXPECT_EQ(p.world.roomName(), "splash");
     const Handle pauseObject = g.game_pause_object;
     ASSERT_NE(p.world.get<pause>(pauseObject), nullptr);
-    p.frames(69);
+    ui_image* picture = p.world.first<ui_image>();
+    ASSERT_NE(picture, nullptr);
+    const double placedY = picture->yStart;
+    // Frame by frame: the rise from the bottom edge and the two fades of 25 frames each.
+    int opaqueAt = -1, goneAt = -1;
+    double lowest = placedY;
+    for (int f = 0; f < 69; ++f) {
+        p.frame();
+        if (f == 10) {
+            EXPECT_GT(picture->y, placedY + 100);  // just left the bottom edge
+        }
+        lowest = std::max(lowest, picture->y);
+        if (opaqueAt < 0 && picture->uiAlpha == 1) opaqueAt = f;
+        if (goneAt < 0 && f > 40 && picture->uiVisible == 0) goneAt = f;
+    }
+    EXPECT_EQ(lowest, p.world.roomHeight());
+    EXPECT_NEAR(picture->y, placedY, 1);  // the move ends one unit short, as moves do
+    EXPECT_EQ(opaqueAt - 9 + 1, 25);      // fading in from the 10th frame
+    EXPECT_EQ(goneAt - 39 + 1, 25);       // fading out from the 40th
     EXPECT_EQ(p.world.roomName(), "splash");
     p.frame();  // the 70th frame moves on
     EXPECT_EQ(p.world.roomName(), "game");
@@ -96,8 +115,8 @@ TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     ASSERT_EQ(g.inGame, 1);
     game* controller = p.world.first<game>();
     controller->curScore = 7;  // as if seven vines had been caught
-    p.frames(10);
-    theToy()->onVine = 0;  // let go over the water, below every vine
+    p.frames(10);              // a game that ends while the menu is still leaving
+    theToy()->onVine = 0;      // let go over the water, below every vine
     theToy()->y = 440;
     p.frame();
     EXPECT_EQ(g.inGame, 0);
@@ -107,6 +126,12 @@ TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     EXPECT_EQ(control(menu::kTitle).uiVisible, 1);
     EXPECT_FALSE(thePause().visible);
     EXPECT_EQ(control(menu::kTapHint).uiVisible, 0);
+    p.frames(60);  // the menu pops up again and stays; Play starts the next game
+    EXPECT_EQ(control(menu::kPanel).uiVisible, 1);
+    EXPECT_EQ(control(menu::kPanel).uiAlpha, 1);
+    tapControl("playgame");
+    EXPECT_EQ(g.inGame, 1);
+    EXPECT_EQ(p.world.first<game>()->curScore, 0);
     // The best survives into a second launch.
     HeadlessPlatform second;
     second.settings.files = p.settings.files;
@@ -127,9 +152,28 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
     EXPECT_EQ(toggle.uiButtonState, 0);
     EXPECT_TRUE(p.sound.isPlaying(sounds::music));
     EXPECT_NE(p.settings.files[kSettingsFileName].find("game_music_on=1"), std::string::npos);
+    // A restart keeps the sound on.
+    HeadlessPlatform again;
+    again.settings.files = p.settings.files;
+    setUpWorld(again.world);
+    again.world.startRoom("splash");
+    again.frames(75);
+    EXPECT_EQ(static_cast<PushButtonBase*>(findControl(again.world, "sound_toggle"))->uiButtonState,
+              0);
+    EXPECT_TRUE(again.sound.isPlaying(sounds::music));
     tapControl("sound_toggle");
     EXPECT_EQ(g.game_music_on, 0);
     EXPECT_FALSE(p.sound.isPlaying(sounds::music));
+    // With the sound off a game end neither sounds nor vibrates.
+    p.frames(30);
+    tapControl("playgame");
+    p.sound.clearCalls();
+    theToy()->onVine = 0;
+    theToy()->y = 440;
+    p.frames(40);
+    EXPECT_EQ(g.inGame, 0);
+    EXPECT_TRUE(p.sound.played().empty());
+    EXPECT_TRUE(p.haptics.played.empty());
 }
 
 TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
