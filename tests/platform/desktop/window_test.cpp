@@ -197,3 +197,32 @@ TEST_F(WindowTest, AHiddenWindowIsTheSystemsPauseUntilItShowsAgain) {
 
 }  // namespace
 }  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+// The game itself in the window: the welcome menu after the splash, a click on Play starts a
+// game and a click in the game jumps.
+TEST_F(WindowTest, ClickOnPlayStartsAGameAndAClickJumps) {
+    const fs::path report = dir_ / "game.json";
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--seed", "3"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    resize(window, 800, 480);
+    std::this_thread::sleep_for(4000ms);         // the splash, then the menu pops up
+    clickRoomPoint(window, 800, 480, 530, 385);  // Play
+    std::this_thread::sleep_for(500ms);
+    clickRoomPoint(window, 800, 480, 600, 200);  // let go: a jump
+    const std::string json = closeGame(game, report);
+    ASSERT_NE(json.find("\"room\": \"game\""), std::string::npos) << json.substr(0, 400);
+    const bool inGame = json.find("\"inGame\": 1") != std::string::npos;
+    const bool ended = json.find("Game Over!") != std::string::npos;  // the jump fell short
+    EXPECT_TRUE(inGame || ended) << "Play did not start a game: " << json.substr(0, 400);
+    // Still riding with no point would mean the click did not jump.
+    const bool riding = field(json, "toy", "onVine") == 1;
+    const bool scored = field(json, "game", "curScore") > 0;
+    EXPECT_TRUE(ended || scored || !riding) << json.substr(0, 800);
+}
+
+}  // namespace
+}  // namespace tandrel

@@ -1,0 +1,77 @@
+// The welcome menu as the player sees it, drawn through Cairo after the splash: the panel, its
+// picture, the title, the icons and Play where the layout puts them.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/rooms.h"
+#include "platform/desktop/cairo_canvas.h"
+#include "platform/headless/headless_platform.h"
+
+namespace tandrel {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixelAt(CairoCanvas& canvas, int x, int y) {
+    cairo_surface_t* s = canvas.screenSurface();
+    cairo_surface_flush(s);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                             static_cast<std::ptrdiff_t>(y) *
+                                                                 cairo_image_surface_get_stride(s));
+    const std::uint32_t p = row[x];
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+            static_cast<int>(p & 0xff)};
+}
+
+TEST(MenuScreenshot, TheWelcomeMenuLooksAsLaidOut) {
+    HeadlessPlatform p;
+    setUpWorld(p.world);
+    CairoCanvas canvas(p.world.pictures());
+    p.world.setCanvas(canvas);
+    p.world.fixSeed(1);
+    p.world.startRoom(firstRoomName(p.world));
+    p.frames(140);
+
+    struct Spot {
+        const char* what;
+        int x, y;
+        bool (*looks)(Rgb);
+    };
+    const Spot spots[] = {
+        {"Play's gold face", 470, 365, [](Rgb c) { return c.r > 230 && c.g > 200 && c.b < 130; }},
+        {"the panel's wooden rim", 156, 300,
+         [](Rgb c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.r < 200; }},
+        {"the panel picture's sky", 200, 205, [](Rgb c) { return c.b > 200 && c.b > c.r + 60; }},
+        {"the Facebook icon", 252, 395, [](Rgb c) { return c.b > 120 && c.b > c.r + 40; }},
+        {"the sky above the panel", 400, 100, [](Rgb c) { return c.b > c.r; }},
+        {"the river below it", 400, 470, [](Rgb c) { return c.b > c.r + 30; }},
+    };
+    bool ok = true;
+    for (const Spot& s : spots) {
+        const Rgb c = pixelAt(canvas, s.x, s.y);
+        const bool looks = s.looks(c);
+        ok = ok && looks;
+        EXPECT_TRUE(looks) << s.what << " at (" << s.x << ", " << s.y << "): " << c.r << "," << c.g
+                           << "," << c.b;
+    }
+    // The title's yellow letters are somewhere in its row.
+    int yellow = 0;
+    for (int x = 330; x < 620; ++x)
+        for (int y = 175; y < 225; ++y) {
+            const Rgb c = pixelAt(canvas, x, y);
+            yellow += c.r > 200 && c.g > 200 && c.b < 90;
+        }
+    EXPECT_GT(yellow, 50);
+    if (!ok || yellow <= 50)
+        canvas.writePng((std::filesystem::path(testing::TempDir()) / "menu.png").string());
+}
+
+}  // namespace
+}  // namespace tandrel
