@@ -38,21 +38,29 @@ function walk(dir) {
   });
 }
 
-// The service worker caches every file of the build, so all of them count.
-console.log('Everything the page downloads (the service worker caches every file):');
+// A visit downloads the page's own files and whatever the service worker caches, which is
+// its file list (sw.js itself included); the install-only icons come on top of that.
+const workerText = readFileSync(join(site, 'sw.js'), 'utf8');
+const cached = new Set(JSON.parse(workerText.match(/const FILES = (\[.*\]);/)[1])
+  .filter((f) => f !== './').concat(['sw.js', 'index.html']));
+console.log('Everything the page downloads (its files and the service worker\'s cache):');
 console.log('  file                        raw        gzip      brotli');
-let raw = 0, gz = 0, br = 0;
+const totals = { visit: [0, 0, 0], install: [0, 0, 0] };
 for (const path of walk(site)) {
+  const name = relative(site, path).split('\\').join('/');
   const data = readFileSync(path);
   const packed = PACKED.has(extname(path));
-  const g = packed ? data.length : compress(data, 'gzip').length;
-  const b = packed ? data.length : compress(data, 'br').length;
-  raw += data.length;
-  gz += g;
-  br += b;
-  console.log(`  ${relative(site, path).padEnd(22)} ${kb(data.length)} ${kb(g)} ${kb(b)}`);
+  const sizes = [data.length, packed ? data.length : compress(data, 'gzip').length,
+    packed ? data.length : compress(data, 'br').length];
+  const t = cached.has(name) ? totals.visit : totals.install;
+  sizes.forEach((v, k) => (t[k] += v));
+  const note = cached.has(name) ? '' : '   (only when installing)';
+  console.log(`  ${name.padEnd(28)} ${kb(sizes[0])} ${kb(sizes[1])} ${kb(sizes[2])}${note}`);
 }
-console.log(`  ${'total'.padEnd(22)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (budget: 250 KB compressed)`);
+const [raw, gz, br] = totals.visit;
+console.log(`  ${'total of a visit'.padEnd(28)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (budget: 250 KB compressed)`);
+console.log(`  ${'with the install icons'.padEnd(28)} ${kb(raw + totals.install[0])} ` +
+  `${kb(gz + totals.install[1])} ${kb(br + totals.install[2])}`);
 
 // What the desktop front end links, for comparison.
 const desktop = join(root, 'build', 'tandrel');

@@ -17,8 +17,12 @@ function walk(dir) {
   });
 }
 
+// Icons that only installing fetches (the splash screen's, the home screen's on iOS) stay
+// out of the cache, so a visit does not download them.
+const INSTALL_ONLY = new Set(['icon-512.png', 'apple-touch-icon.png']);
 const worker = join(site, 'sw.js');
-const files = walk(site).filter((p) => p !== worker && !p.endsWith('.map'));
+const files = walk(site).filter((p) => p !== worker && !p.endsWith('.map') &&
+  !INSTALL_ONLY.has(relative(site, p)));
 const hash = createHash('sha256');
 for (const f of files) hash.update(relative(site, f)).update(readFileSync(f));
 const list = ['./', ...files.map((f) => relative(site, f).split('\\').join('/'))];

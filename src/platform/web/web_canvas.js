@@ -18,7 +18,7 @@ var TC = {
   tints: new Map(), // "id:frame:tint" -> canvas
   colors: new Map(), // colour integer -> CSS string
   scratch: null, // for shaded shapes drawn at an opacity
-  quad: null, // 2 x 2 pixels for four-colour rectangles
+  quad: null, // the bilinear blend of a four-colour rectangle
   measureCtx: null,
   fonts: ['14px TandrelSans, sans-serif', 'bold 20px TandrelSans, sans-serif',
     'bold 28px TandrelSans, sans-serif'],
@@ -128,24 +128,33 @@ var TC = {
       g.addColorStop(1, TC.css(c2));
       c.fillStyle = g;
     } else {
-      // Four colours: a 2 x 2 image stretched between its pixel centres is exactly the
-      // bilinear blend of the corners.
+      // Four colours: a small image of the bilinear blend of the corners, stretched from its
+      // first to its last pixel centre. (A 2 x 2 image would do in exact arithmetic, but the
+      // browser's coarse sub-pixel steps show as blocks.)
+      const n = 16;
       if (!TC.quad) {
-        TC.quad = TC.canvas(2, 2);
+        TC.quad = TC.canvas(n, n);
         TC.quadCtx = TC.quad.getContext('2d');
-        TC.quadData = TC.quadCtx.createImageData(2, 2);
+        TC.quadData = TC.quadCtx.createImageData(n, n);
       }
       const d = TC.quadData.data;
-      [c1, c2, c4, c3].forEach((col, i) => {
-        d[i * 4] = col & 255;
-        d[i * 4 + 1] = (col >> 8) & 255;
-        d[i * 4 + 2] = (col >> 16) & 255;
-        d[i * 4 + 3] = 255;
-      });
+      for (let y = 0; y < n; y++) {
+        const v = y / (n - 1);
+        for (let x = 0; x < n; x++) {
+          const u = x / (n - 1);
+          const k = (y * n + x) * 4;
+          for (let ch = 0, shift = 0; ch < 3; ch++, shift += 8) {
+            const top = ((c1 >> shift) & 255) * (1 - u) + ((c2 >> shift) & 255) * u;
+            const bottom = ((c4 >> shift) & 255) * (1 - u) + ((c3 >> shift) & 255) * u;
+            d[k + ch] = top * (1 - v) + bottom * v;
+          }
+          d[k + 3] = 255;
+        }
+      }
       TC.quadCtx.putImageData(TC.quadData, 0, 0);
       const smooth = c.imageSmoothingEnabled;
       c.imageSmoothingEnabled = true;
-      c.drawImage(TC.quad, 0.5, 0.5, 1, 1, x1, y1, w, h);
+      c.drawImage(TC.quad, 0.5, 0.5, n - 1, n - 1, x1, y1, w, h);
       c.imageSmoothingEnabled = smooth;
       return;
     }

@@ -20,11 +20,35 @@ namespace {
 EM_JS(int, write_png, (const char* path, const std::uint8_t* rgba, int w, int h), {
     const fs = require('fs');
     const zlib = require('zlib');
-    const raw = Buffer.alloc((w * 4 + 1) * h);
+    // Each row takes the PNG filter that leaves the smallest residuals, as encoders do.
+    const stride = w * 4;
+    const px = HEAPU8.subarray(rgba, rgba + stride * h);
+    const raw = Buffer.alloc((stride + 1) * h);
+    const paeth = (a, b, c) => {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+    };
+    const row = Buffer.alloc(stride);
     for (let y = 0; y < h; y++) {
-        raw[y * (w * 4 + 1)] = 0;
-        Buffer.from(HEAPU8.subarray(rgba + y * w * 4, rgba + (y + 1) * w * 4))
-            .copy(raw, y * (w * 4 + 1) + 1);
+        let bestCost = Infinity;
+        for (let f = 0; f < 5; f++) {
+            let cost = 0;
+            for (let i = 0; i < stride; i++) {
+                const x = px[y * stride + i];
+                const a = i >= 4 ? px[y * stride + i - 4] : 0;
+                const b = y > 0 ? px[(y - 1) * stride + i] : 0;
+                const c = i >= 4 && y > 0 ? px[(y - 1) * stride + i - 4] : 0;
+                const pred = f === 0 ? 0 : f === 1 ? a : f === 2 ? b : f === 3 ? (a + b) >> 1 : paeth(a, b, c);
+                const v = (x - pred) & 255;
+                row[i] = v;
+                cost += v < 128 ? v : 256 - v;
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                raw[y * (stride + 1)] = f;
+                row.copy(raw, y * (stride + 1) + 1);
+            }
+        }
     }
     const table = [];
     for (let n = 0; n < 256; n++) {

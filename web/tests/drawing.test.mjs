@@ -1,0 +1,79 @@
+// The web canvas against the desktop's Cairo canvas: the test room (every drawing primitive)
+// drawn by both, compared cell by cell. Fonts and anti-aliasing differ a little between the
+// two; a primitive drawn wrongly or not at all differs a lot.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { manualClock, openGame, site, start } from './browser.mjs';
+
+const desktop = resolve(site, '..', '..', 'build', 'tandrel');
+const FRAMES = 61;
+// The cells of the test room, 4 x 3 of 200 x 160; the last one shows random sparks.
+const CELLS = ['lines', 'rect: 4 colours', 'round rect', 'ellipse', 'image', 'stretched, part',
+  'text', 'alignment', 'additive', 'opacity', 'surface', 'snapshot, effects'];
+// Mean difference per channel, of 255: the two agree within about 1 where no text is drawn
+// and within about 3.5 where text is (each browser and Cairo hint glyphs their own way).
+const LIMITS = { text: 6, alignment: 6, 'snapshot, effects': 4 };
+const LIMIT = 2.5;
+
+let env;
+before(async () => {
+  env = await start();
+});
+after(async () => {
+  await env.close();
+});
+
+test('the test room looks as the desktop draws it', { skip: !existsSync(desktop) && `no desktop build at ${desktop}` }, async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'tandrel-'));
+  try {
+    const shot = join(dir, 'cairo.png');
+    execFileSync(desktop, ['--headless', '--room', 'test', '--frames', String(FRAMES), '--screenshot', shot]);
+    const reference = 'data:image/png;base64,' + readFileSync(shot).toString('base64');
+    const { context, page } = await openGame(env, {
+      query: '?room=test',
+      init: manualClock,
+      context: { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1 },
+    });
+    // The web world has drawn frame 1 on start; run it to the same frame as the desktop.
+    const diffs = await page.evaluate(async ([frames, reference]) => {
+      window.tandrel.frames(frames - window.tandrel.framesRun());
+      const img = new Image();
+      img.src = reference;
+      await img.decode();
+      const ref = document.createElement('canvas');
+      ref.width = 800;
+      ref.height = 480;
+      const rc = ref.getContext('2d');
+      rc.drawImage(img, 0, 0);
+      const a = rc.getImageData(0, 0, 800, 480).data;
+      const b = document.getElementById('screen').getContext('2d').getImageData(0, 0, 800, 480).data;
+      const cells = [];
+      for (let cy = 0; cy < 3; cy++) {
+        for (let cx = 0; cx < 4; cx++) {
+          let sum = 0;
+          for (let y = cy * 160; y < cy * 160 + 160; y++) {
+            for (let x = cx * 200; x < cx * 200 + 200; x++) {
+              const k = (y * 800 + x) * 4;
+              sum += Math.abs(a[k] - b[k]) + Math.abs(a[k + 1] - b[k + 1]) + Math.abs(a[k + 2] - b[k + 2]);
+            }
+          }
+          cells.push(sum / (200 * 160 * 3));
+        }
+      }
+      return cells;
+    }, [FRAMES, reference]);
+    const report = CELLS.map((name, k) => `${name}: ${diffs[k].toFixed(2)}`).join(', ');
+    CELLS.forEach((name, k) => {
+      const limit = LIMITS[name] ?? LIMIT;
+      assert.ok(diffs[k] < limit, `${name} differs by ${diffs[k].toFixed(2)} (${report})`);
+    });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
