@@ -15,7 +15,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kWaveW = 150, kWaveH = 34;
 constexpr int kSplashW = 150, kSplashH = 38;
 
