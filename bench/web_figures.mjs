@@ -62,18 +62,26 @@ console.log(`  ${'total of a visit'.padEnd(28)} ${kb(raw)} ${kb(gz)} ${kb(br)}  
 console.log(`  ${'with the install icons'.padEnd(28)} ${kb(raw + totals.install[0])} ` +
   `${kb(gz + totals.install[1])} ${kb(br + totals.install[2])}`);
 
-// What the desktop front end links, for comparison.
+// What the desktop front end links, for comparison: its own code and data (the file itself
+// carries debug information) and the shared libraries it loads, uncompressed.
 const desktop = join(root, 'build', 'tandrel');
 if (existsSync(desktop)) {
-  let libs = 0;
+  let own = statSync(desktop).size, libs = 0;
+  try {
+    const [text, data] = execFileSync('size', [desktop], { encoding: 'utf8' }).split('\n')[1]
+      .trim().split(/\s+/).map(Number);
+    own = text + data;
+  } catch (e) {
+    // no size: the whole file
+  }
   try {
     const out = execFileSync('ldd', [desktop], { encoding: 'utf8' });
     for (const m of out.matchAll(/=> (\/\S+)/g)) libs += statSync(m[1]).size;
   } catch (e) {
     // no ldd: the executable alone
   }
-  console.log(`Desktop for comparison: the executable ${kb(statSync(desktop).size)}, ` +
-    `with its shared libraries ${kb(statSync(desktop).size + libs)} (uncompressed)`);
+  console.log(`Desktop for comparison: its code and data ${kb(own)}, with the shared libraries ` +
+    `it loads ${(own / 1048576 + libs / 1048576).toFixed(1)} MB (uncompressed)`);
 }
 
 // --- speed --------------------------------------------------------------------------------

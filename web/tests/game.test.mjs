@@ -97,8 +97,14 @@ describe('the app', () => {
     await context.close();
   });
 
-  test('a game ends, and a new best score survives a reload', async () => {
-    const { context, page } = await openGame(env, { query: '?autoplay' });
+  test('a game ends with a buzz, and a new best score survives a reload', async () => {
+    const { context, page } = await openGame(env, {
+      query: '?autoplay',
+      init: () => {
+        window.__buzz = [];
+        navigator.vibrate = (ms) => window.__buzz.push(ms) >= 0;
+      },
+    });
     // The autoplay player scores a few vines; then the player lets go whenever, until a
     // jump falls short.
     let s = await until(page, (s) => {
@@ -117,6 +123,12 @@ describe('the app', () => {
     s = await until(page, (s) => s.globals.inGame === 0);
     const best = s.globals.highScore;
     assert.ok(best >= 2, `best ${best}`);
+    assert.ok((await page.evaluate(() => window.__buzz)).some((ms) => ms > 0), 'the game over buzzed');
+    // The settings file is INI text in localStorage, the best score scrambled.
+    const ini = await page.evaluate(() => localStorage.getItem('tandrel/tandrel.ini'));
+    assert.match(ini, /^\[\w+\]$/m);
+    assert.match(ini, /^game_touchfeed\s*=/m);
+    assert.doesNotMatch(ini, new RegExp(`game_touchfeed\\s*=\\s*"?${best}"?$`, 'm'));
     await page.reload();
     await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
     s = await menuShown(page);
@@ -136,6 +148,37 @@ describe('the app', () => {
     await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
     s = await menuShown(page);
     assert.equal(s.globals.game_music_on, 0);
+    await context.close();
+  });
+});
+
+describe('keys and sound', () => {
+  test('letting go of the space key jumps like letting go of the screen', async () => {
+    const { context, page } = await openGame(env);
+    await startGame(page);
+    await frames(page, 10);
+    await page.keyboard.down('Space');
+    await frames(page, 2);
+    await page.keyboard.up('Space');
+    await until(page, (s) => s.instances.some((i) => i.type === 'toy' && i.onVine === 0));
+    // The page did not scroll for the key.
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    await context.close();
+  });
+
+  test('after the first click the sound toggle starts and stops the music', async () => {
+    const { context, page } = await openGame(env);
+    await menuShown(page);
+    await frames(page, 10);
+    await page.mouse.click(5, 5); // unlocks audio
+    await page.waitForFunction(() => window.tandrel.audio().state === 'running');
+    await tapControl(page, 'sound_toggle');
+    await until(page, (s) => s.globals.game_music_on === 0);
+    assert.ok(!(await page.evaluate(() => window.tandrel.audio().playing.includes(3))));
+    await frames(page, 10);
+    await tapControl(page, 'sound_toggle');
+    await until(page, (s) => s.globals.game_music_on === 1);
+    await page.waitForFunction(() => window.tandrel.audio().playing.includes(3));
     await context.close();
   });
 });

@@ -248,3 +248,21 @@ describe('installable and offline', () => {
     await context.close();
   });
 });
+
+describe('the text-input dialog', () => {
+  test("is the browser's prompt, its answer reaching the game in the next frame", {
+    skip: 'no control asks for text yet; enable when the kit gallery places an edit box (ui_editbox)',
+  }, async () => {
+    const { context, page } = await openGame(env, { query: '?room=gallery' });
+    const box = (await state(page)).instances.find((i) => i.type === 'ui_editbox');
+    assert.ok(box, 'an edit box in the gallery');
+    page.once('dialog', (d) => d.accept('typed in the prompt'));
+    const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+    const s = await state(page);
+    await page.mouse.click(r.left + ((box.boxX + box.boxWidth / 2) * r.width) / s.width,
+      r.top + ((box.boxY + box.boxHeight / 2) * r.height) / s.height);
+    await page.waitForFunction((id) => window.tandrel.state().instances
+      .some((i) => i.id === id && i.uiTextValue === 'typed in the prompt'), box.id);
+    await context.close();
+  });
+});
