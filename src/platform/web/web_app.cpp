@@ -8,7 +8,8 @@
 
 namespace tandrel {
 
-WebApp::WebApp(const std::string& room) : social_(browser_), gameServices_(boardStore_, share::leaderboardId) {
+WebApp::WebApp(const std::string& room)
+    : social_(browser_), gameServices_(boardStore_, share::leaderboardId) {
     gameServices_.onShow = [this](const std::vector<double>& scores) {
         showLeaderboardScreen(*world_, scores);
     };
@@ -53,8 +54,9 @@ std::string WebApp::stateJson() {
     out += ", \"osPaused\": " + std::string(system_.osPaused() ? "true" : "false");
     out += ", \"commands\": " + jsonNumber(static_cast<double>(lastCommands_));
     const InputState& in = w.input();
-    out += ", \"pointer\": {\"x\": " + jsonNumber(in.pointerX()) + ", \"y\": " +
-           jsonNumber(in.pointerY()) + ", \"held\": " + (in.pointerHeld() ? "true" : "false") + "}";
+    out += ", \"pointer\": {\"x\": " + jsonNumber(in.pointerX()) +
+           ", \"y\": " + jsonNumber(in.pointerY()) +
+           ", \"held\": " + (in.pointerHeld() ? "true" : "false") + "}";
     ReportWriter g;
     globals(w).report(g);
     out += ", \"globals\": {" + g.jsonMembers() + "}";

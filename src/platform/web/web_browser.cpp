@@ -4,6 +4,8 @@
 
 namespace tandrel {
 
-void WebBrowser::openUrl(const std::string& url) { tandrel_js_open_url(url.c_str()); }
+void WebBrowser::openUrl(const std::string& url) {
+    tandrel_js_open_url(url.c_str());
+}
 
 }  // namespace tandrel

@@ -23,7 +23,9 @@ bool finite(T... v) {
     return (std::isfinite(v) && ...);
 }
 
-int fontIndex(int font) { return std::clamp(font, 0, kWebFontCount - 1); }
+int fontIndex(int font) {
+    return std::clamp(font, 0, kWebFontCount - 1);
+}
 
 // 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes.
 void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::uint8_t>& out) {
@@ -85,8 +87,8 @@ double WebCanvas::textWidth(int font, std::string_view s) {
         if (line.empty()) continue;
         auto it = cache.find(line);
         if (it == cache.end()) {
-            const double w = tandrel_js_measure(fontIndex(font), line.data(),
-                                                static_cast<int>(line.size()));
+            const double w =
+                tandrel_js_measure(fontIndex(font), line.data(), static_cast<int>(line.size()));
             if (cache.size() >= kWidthCacheLimit) cache.clear();
             it = cache.emplace(std::move(line), w).first;
         }
@@ -107,7 +109,9 @@ void WebCanvas::setBlend(Blend blend) {
     }
 }
 
-void WebCanvas::setCirclePrecision(int segments) { precision_ = std::clamp(segments, 4, 256); }
+void WebCanvas::setCirclePrecision(int segments) {
+    precision_ = std::clamp(segments, 4, 256);
+}
 
 void WebCanvas::setTextureFiltering(bool smooth) {
     if (smooth == smooth_) return;
@@ -275,7 +279,9 @@ void WebCanvas::setTarget(ImageId surface) {
     emit({cmdSetTarget, double(surface)});
 }
 
-void WebCanvas::resetTarget() { emit({cmdResetTarget}); }
+void WebCanvas::resetTarget() {
+    emit({cmdResetTarget});
+}
 
 ImageId WebCanvas::snapshot() {
     const ImageId id = nextDynamic_++;

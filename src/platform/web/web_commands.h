@@ -6,22 +6,22 @@
 namespace tandrel::web {
 
 enum Command : int {
-    cmdClear = 1,            // colour, alpha
-    cmdLine = 2,             // x1, y1, x2, y2, width, colour, alpha
-    cmdRect = 3,             // x1, y1, x2, y2, c1, c2, c3, c4, outline, alpha
-    cmdRoundRect = 4,        // left, top, right, bottom, rx, ry, centre, edge, outline, alpha, precision
-    cmdEllipse = 5,          // x1, y1, x2, y2, centre, edge, outline, alpha, precision
-    cmdImage = 6,            // id, frame, x, y, xscale, yscale, angle, tint, alpha, xorigin, yorigin, w, h
-    cmdImageStretched = 7,   // id, frame, x, y, w, h, tint, alpha
-    cmdImagePart = 8,        // id, frame, left, top, w, h, x, y, xscale, yscale, tint, alpha
-    cmdText = 9,             // x, y, font, halign, valign, xscale, yscale, angle, colour, alpha, lines
-    cmdBlend = 10,           // 0 normal, 1 additive
-    cmdSmooth = 11,          // 0 nearest, 1 filtered
-    cmdCreateSurface = 12,   // id, w, h
-    cmdSetTarget = 13,       // id
-    cmdResetTarget = 14,     //
-    cmdSnapshot = 15,        // id
-    cmdFree = 16,            // id
+    cmdClear = 1,      // colour, alpha
+    cmdLine = 2,       // x1, y1, x2, y2, width, colour, alpha
+    cmdRect = 3,       // x1, y1, x2, y2, c1, c2, c3, c4, outline, alpha
+    cmdRoundRect = 4,  // left, top, right, bottom, rx, ry, centre, edge, outline, alpha, precision
+    cmdEllipse = 5,    // x1, y1, x2, y2, centre, edge, outline, alpha, precision
+    cmdImage = 6,  // id, frame, x, y, xscale, yscale, angle, tint, alpha, xorigin, yorigin, w, h
+    cmdImageStretched = 7,  // id, frame, x, y, w, h, tint, alpha
+    cmdImagePart = 8,       // id, frame, left, top, w, h, x, y, xscale, yscale, tint, alpha
+    cmdText = 9,     // x, y, font, halign, valign, xscale, yscale, angle, colour, alpha, lines
+    cmdBlend = 10,   // 0 normal, 1 additive
+    cmdSmooth = 11,  // 0 nearest, 1 filtered
+    cmdCreateSurface = 12,  // id, w, h
+    cmdSetTarget = 13,      // id
+    cmdResetTarget = 14,    //
+    cmdSnapshot = 15,       // id
+    cmdFree = 16,           // id
 };
 
 }  // namespace tandrel::web

@@ -7,8 +7,12 @@
 namespace tandrel {
 
 // The game has one effect, a short knock; higher numbers buzz a little longer.
-void WebHaptics::play(int effect) { tandrel_js_vibrate(40 + 20 * std::clamp(effect, 0, 10)); }
+void WebHaptics::play(int effect) {
+    tandrel_js_vibrate(40 + 20 * std::clamp(effect, 0, 10));
+}
 
-void WebHaptics::stopAll() { tandrel_js_vibrate(0); }
+void WebHaptics::stopAll() {
+    tandrel_js_vibrate(0);
+}
 
 }  // namespace tandrel

@@ -29,9 +29,15 @@ EMSCRIPTEN_KEEPALIVE void tandrel_frame() {
     if (app) app->frame();
 }
 
-EMSCRIPTEN_KEEPALIVE int tandrel_room_width() { return app ? app->world().roomWidth() : 800; }
-EMSCRIPTEN_KEEPALIVE int tandrel_room_height() { return app ? app->world().roomHeight() : 480; }
-EMSCRIPTEN_KEEPALIVE int tandrel_fps() { return app ? app->world().fps() : 30; }
+EMSCRIPTEN_KEEPALIVE int tandrel_room_width() {
+    return app ? app->world().roomWidth() : 800;
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_room_height() {
+    return app ? app->world().roomHeight() : 480;
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_fps() {
+    return app ? app->world().fps() : 30;
+}
 
 // kind: 0 move, 1 press, 2 release; coordinates in room pixels.
 EMSCRIPTEN_KEEPALIVE void tandrel_pointer(int kind, double x, double y) {
@@ -90,4 +96,6 @@ EMSCRIPTEN_KEEPALIVE const char* tandrel_state() {
 
 }  // extern "C"
 
-int main() { return 0; }
+int main() {
+    return 0;
+}

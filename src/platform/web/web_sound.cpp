@@ -25,10 +25,16 @@ void WebSound::play(int sound, int priority, bool loop) {
     tandrel_js_sound_play(sound, priority, loop ? 1 : 0);
 }
 
-void WebSound::stop(int sound) { tandrel_js_sound_stop(sound); }
+void WebSound::stop(int sound) {
+    tandrel_js_sound_stop(sound);
+}
 
-void WebSound::stopAll() { tandrel_js_sound_stop_all(); }
+void WebSound::stopAll() {
+    tandrel_js_sound_stop_all();
+}
 
-bool WebSound::isPlaying(int sound) const { return tandrel_js_sound_playing(sound) != 0; }
+bool WebSound::isPlaying(int sound) const {
+    return tandrel_js_sound_playing(sound) != 0;
+}
 
 }  // namespace tandrel

@@ -4,8 +4,12 @@
 
 namespace tandrel {
 
-bool WebSystemInfo::osPaused() const { return tandrel_js_os_paused() != 0; }
+bool WebSystemInfo::osPaused() const {
+    return tandrel_js_os_paused() != 0;
+}
 
-bool WebSystemInfo::networkConnected() const { return tandrel_js_online() != 0; }
+bool WebSystemInfo::networkConnected() const {
+    return tandrel_js_online() != 0;
+}
 
 }  // namespace tandrel

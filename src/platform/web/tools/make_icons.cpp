@@ -16,7 +16,9 @@
 
 namespace {
 
-// Writes RGBA rows as a PNG with node's zlib; false when the file cannot be written.
+// Writes RGBA rows as a PNG with node's zlib; false when the file cannot be written. The body
+// is JavaScript, which the formatter would break.
+// clang-format off
 EM_JS(int, write_png, (const char* path, const std::uint8_t* rgba, int w, int h), {
     const fs = require('fs');
     const zlib = require('zlib');
@@ -85,6 +87,7 @@ EM_JS(int, write_png, (const char* path, const std::uint8_t* rgba, int w, int h)
         return 0;
     }
 });
+// clang-format on
 
 struct Premul {
     double a = 0, r = 0, g = 0, b = 0;
@@ -121,8 +124,7 @@ Premul sample(const tandrel::Picture& p, double u, double v) {
 std::vector<std::uint8_t> drawIcon(const tandrel::Picture* art, int size, double fill) {
     const double bg[3] = {0x1f / 255.0, 0x6b / 255.0, 0x3a / 255.0};
     std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 4);
-    const double scale =
-        art ? fill * size / std::max(art->width, art->height) : 1;
+    const double scale = art ? fill * size / std::max(art->width, art->height) : 1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             Premul s;
@@ -157,8 +159,8 @@ int main(int argc, char** argv) {
         const tandrel::Picture* p = bank.find(id);
         if (p && !p->frames.empty() && p->width > 0 && p->height > 0) art = p;
     }
-    if (art && (art->frames.empty() || art->frames[0].size() !=
-                                           static_cast<std::size_t>(art->width) * art->height))
+    if (art && (art->frames.empty() ||
+                art->frames[0].size() != static_cast<std::size_t>(art->width) * art->height))
         art = nullptr;
     const std::string dir = argv[1];
     const struct {
