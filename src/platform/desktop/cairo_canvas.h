@@ -109,6 +109,8 @@ class CairoCanvas : public Canvas {
     void paintSurface(cairo_surface_t* surface, double dx, double dy, double cx, double cy,
                       double cw, double ch, double alpha);
     cairo_surface_t* newSurface(int width, int height) const;
+    // Takes a new surface as an image of its own, or destroys it if Cairo failed to make it.
+    ImageId keep(cairo_surface_t* surface, int width, int height);
     void polygonRoundRect(double l, double t, double r, double b, double rx, double ry,
                           std::vector<std::pair<double, double>>& points) const;
     void pathPolygon(const std::vector<std::pair<double, double>>& points);

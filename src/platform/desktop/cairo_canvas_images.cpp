@@ -237,13 +237,16 @@ void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, doub
 ImageId CairoCanvas::createSurface(int width, int height) {
     if (width <= 0 || height <= 0 || width > kLargestSurface || height > kLargestSurface)
         return noImage;
-    cairo_surface_t* s = newSurface(width, height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
+    return keep(newSurface(width, height), width, height);
+}
+
+ImageId CairoCanvas::keep(cairo_surface_t* surface, int width, int height) {
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
         return noImage;
     }
     const ImageId id = nextDynamic_++;
-    dynamic_[id] = {s, width, height};
+    dynamic_[id] = {surface, width, height};
     return id;
 }
 
@@ -267,14 +270,7 @@ void CairoCanvas::resetTarget() {
 }
 
 ImageId CairoCanvas::snapshot() {
-    cairo_surface_t* copy = plainCopy(screenSurface());
-    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(copy);
-        return noImage;
-    }
-    const ImageId id = nextDynamic_++;
-    dynamic_[id] = {copy, width_, height_};
-    return id;
+    return keep(plainCopy(screenSurface()), width_, height_);
 }
 
 void CairoCanvas::freeImage(ImageId id) {
