@@ -50,6 +50,8 @@ configure_and_build() {
 # through NODE_PATH).
 build_web() {
     export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-    emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null &&
-        cmake --build "$ROOT/build-web" -j "$(jobs_count)"
+    local log
+    log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel 2>&1) ||
+        { echo "$log" >&2; return 1; }
+    cmake --build "$ROOT/build-web" -j "$(jobs_count)"
 }

@@ -53,6 +53,17 @@ describe('the page', () => {
   });
 });
 
+describe('full screen', () => {
+  test('the button goes full screen where the browser allows it, then hides', async () => {
+    const { context, page } = await openGame(env);
+    assert.equal(await page.isVisible('#fullscreen'), true);
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => !!document.fullscreenElement);
+    assert.equal(await page.isVisible('#fullscreen'), false);
+    await context.close();
+  });
+});
+
 describe('letterboxing', () => {
   const cases = [
     { name: 'wide window, high density', viewport: { width: 1000, height: 400 }, dpr: 2, css: [666, 400] },

@@ -84,10 +84,22 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const args = process.argv.slice(2);
   let port = 8080;
-  const site = args.find((a, i) => !a.startsWith('--') && args[i - 1] !== '--port');
-  const p = args.indexOf('--port');
-  if (p >= 0) port = Number(args[p + 1]);
-  if (!site || !Number.isInteger(port) || port < 0 || port > 65535) {
+  let site = null;
+  for (let k = 0; k < args.length; k++) {
+    if (args[k] === '--port') {
+      port = /^\d+$/.test(args[k + 1] || '') ? Number(args[++k]) : NaN;
+      if (!(port <= 65535)) {
+        console.error(`error: --port takes a number from 0 to 65535, not '${args[k + 1] ?? ''}'`);
+        process.exit(2);
+      }
+    } else if (!site && !args[k].startsWith('--')) {
+      site = args[k];
+    } else {
+      console.error(`error: unknown argument '${args[k]}'; usage: serve.mjs SITE_FOLDER [--port N]`);
+      process.exit(2);
+    }
+  }
+  if (!site) {
     console.error('usage: node serve.mjs SITE_FOLDER [--port N]');
     process.exit(2);
   }
