@@ -113,11 +113,20 @@
     if (pixels > MAX_BACKING_PIXELS) dpr *= Math.sqrt(MAX_BACKING_PIXELS / pixels);
     const key = [cssW, cssH, dpr, roomW, roomH].join(',');
     if (key === layoutKey) return;
+    // Resizing clears the canvas: the last frame is kept, scaled, until the next one. (Before
+    // the first frame there is none, and the game makes the canvas's context itself.)
+    const keep = layoutKey ? document.createElement('canvas') : null;
     layoutKey = key;
+    if (keep) {
+      keep.width = canvas.width;
+      keep.height = canvas.height;
+      keep.getContext('2d').drawImage(canvas, 0, 0);
+    }
     canvas.style.width = cssW + 'px';
     canvas.style.height = cssH + 'px';
     canvas.width = Math.max(1, Math.round(cssW * dpr));
     canvas.height = Math.max(1, Math.round(cssH * dpr));
+    if (keep) canvas.getContext('2d').drawImage(keep, 0, 0, canvas.width, canvas.height);
   }
 
   window.addEventListener('resize', () => game && layout());
