@@ -98,6 +98,20 @@ var TC = {
     return t;
   },
 
+  // drawImage with a destination that may be mirrored: canvas 2D normalises a negative width
+  // or height instead of flipping, so a mirror goes through the transform.
+  blit(c, src, sx, sy, sw, sh, dx, dy, dw, dh) {
+    if (dw >= 0 && dh >= 0) {
+      c.drawImage(src, sx, sy, sw, sh, dx, dy, dw, dh);
+      return;
+    }
+    c.save();
+    c.translate(dx, dy);
+    c.scale(dw < 0 ? -1 : 1, dh < 0 ? -1 : 1);
+    c.drawImage(src, sx, sy, sw, sh, 0, 0, Math.abs(dw), Math.abs(dh));
+    c.restore();
+  },
+
   // --- shapes -------------------------------------------------------------------------
   rect(c, x1, y1, x2, y2, c1, c2, c3, c4, outline) {
     const w = x2 - x1, h = y2 - y1;
@@ -424,7 +438,8 @@ var TC = {
           const img = TC.frame(id, f);
           if (img) {
             c.globalAlpha = H[i + 8];
-            c.drawImage(TC.tinted(id, f, img, H[i + 7]), H[i + 3], H[i + 4], H[i + 5], H[i + 6]);
+            const src = TC.tinted(id, f, img, H[i + 7]);
+            TC.blit(c, src, 0, 0, src.width, src.height, H[i + 3], H[i + 4], H[i + 5], H[i + 6]);
           }
           i += 9;
           break;
@@ -435,8 +450,8 @@ var TC = {
           if (img) {
             const k = img.scale, w = H[i + 5], h = H[i + 6];
             c.globalAlpha = H[i + 12];
-            c.drawImage(TC.tinted(id, f, img, H[i + 11]), H[i + 3] * k, H[i + 4] * k, w * k,
-              h * k, H[i + 7], H[i + 8], w * H[i + 9], h * H[i + 10]);
+            TC.blit(c, TC.tinted(id, f, img, H[i + 11]), H[i + 3] * k, H[i + 4] * k, w * k, h * k,
+              H[i + 7], H[i + 8], w * H[i + 9], h * H[i + 10]);
           }
           i += 13;
           break;
