@@ -245,12 +245,7 @@ describe('installable and offline', () => {
 
   test('after one visit the game loads and runs with no network', async () => {
     const { context, page } = await openGame(env, { context: { serviceWorkers: 'allow' } });
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok));
-      }
-    });
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 15000 });
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 15000 });
