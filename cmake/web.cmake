@@ -66,7 +66,7 @@ foreach(face DejaVuSans DejaVuSans-Bold)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_SITE}/fonts
       COMMAND ${TANDREL_PYFTSUBSET} ${TANDREL_DEJAVU_DIR}/${face}.ttf
               --unicodes=${TANDREL_FONT_CHARS} --flavor=woff2 --layout-features=
-              --no-hinting --desubroutinize --output-file=${out}
+              --no-hinting --desubroutinize --drop-tables+=FFTM --output-file=${out}
       DEPENDS ${TANDREL_DEJAVU_DIR}/${face}.ttf
       COMMENT "Subsetting ${face}")
   list(APPEND TANDREL_FONTS ${out})
