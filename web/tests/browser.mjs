@@ -64,6 +64,17 @@ export async function waitReady(page) {
   await page.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 15000 });
 }
 
+// Makes the page look hidden (or visible again) to the game, as a switch of tabs does.
+export async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', {
+      configurable: true, get: () => (hidden ? 'hidden' : 'visible'),
+    });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 export function state(page) {
   return page.evaluate(() => window.tandrel.state());
 }

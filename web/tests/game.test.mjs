@@ -2,7 +2,7 @@
 // pause, touch. The game's state is read through the page's test hook.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, openGame, start, state } from './browser.mjs';
+import { frames, openGame, setHidden, start, state } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -234,16 +234,6 @@ describe('sharing', () => {
 });
 
 describe('pause', () => {
-  async function setHidden(page, hidden) {
-    await page.evaluate((hidden) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-      Object.defineProperty(document, 'visibilityState', {
-        configurable: true, get: () => (hidden ? 'hidden' : 'visible'),
-      });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-  }
-
   test('hiding the page pauses the game until the player presses the screen', async () => {
     const { context, page } = await openGame(env);
     await startGame(page);

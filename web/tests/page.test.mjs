@@ -1,7 +1,7 @@
 // The page and its platform layer, with whatever rooms the app has.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, manualClock, openGame, start, state } from './browser.mjs';
+import { frames, manualClock, openGame, setHidden, start, state } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -185,16 +185,6 @@ describe('input', () => {
 });
 
 describe('the page being hidden', () => {
-  async function setHidden(page, hidden) {
-    await page.evaluate((hidden) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-      Object.defineProperty(document, 'visibilityState', {
-        configurable: true, get: () => (hidden ? 'hidden' : 'visible'),
-      });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-  }
-
   test('is the operating-system pause, still reported on return until the next press', async () => {
     const { context, page } = await openGame(env);
     assert.equal((await state(page)).osPaused, false);
