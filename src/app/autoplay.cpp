@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/find_control.h"
+#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "play/game.h"
 #include "play/toy.h"

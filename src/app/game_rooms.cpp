@@ -17,10 +17,6 @@ constexpr double kFarLayerAlpha = 0.9;
 constexpr double kScoreXscale = 2.4, kScoreYscale = 1.25;
 constexpr double kHintXscale = 3.6;
 
-// The labels tell the game controller (placed before them) who they are.
-game* controllerOf(Instance& placed) {
-    return placed.world().first<game>();
-}
 }  // namespace
 
 void addGameRooms(World& world) {
@@ -33,7 +29,7 @@ void addGameRooms(World& world) {
     room.layers[1].picture = world.pictures().idOf("background_river");
     room.layers[1].alpha = kFarLayerAlpha;
 
-    room.place<game>(0, 0);
+    // The labels come first: the game controller finds them by name when it is created.
     room.place<ui_label>(
         16, 36,
         [](ui_label& l) {
@@ -43,7 +39,7 @@ void addGameRooms(World& world) {
             l.uiFont = 1;
             l.uiBackColor2 = colors::white;
             l.depth = kLabelDepth;
-            if (game* g = controllerOf(l)) g->scoreLabel = l.handle();
+            l.uiControlName = game::kScoreLabel;
         },
         kScoreXscale, kScoreYscale);
     room.place<ui_label>(
@@ -58,10 +54,10 @@ void addGameRooms(World& world) {
             l.uiPulse = 0.2;
             l.uiVisible = 0;
             l.depth = kLabelDepth;
-            l.uiControlName = menu::kTapHint;
-            if (game* g = controllerOf(l)) g->tapHint = l.handle();
+            l.uiControlName = game::kTapHint;
         },
         kHintXscale);
+    room.place<game>(0, 0);
     placeWaves(room);
     placeMenu(room);
     world.addRoom(std::move(room));

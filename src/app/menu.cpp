@@ -1,21 +1,15 @@
 #include "app/menu.h"
 
-#include "app/find_control.h"
 #include "app/globals.h"
 #include "app/sharing.h"
 #include "app/sound_control.h"
 #include "play/game.h"
 #include "runtime/world.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_defaults.h"
 
 namespace tandrel {
-
-namespace {
-Handle handleOf(ui_defaults* c) {
-    return c ? c->handle() : noone;
-}
-}  // namespace
 
 std::string menu::highScoreText(int highScore) {
     return "High Score: " + std::to_string(highScore);
@@ -23,10 +17,10 @@ std::string menu::highScoreText(int highScore) {
 
 void menu::onCreate() {
     World& w = world();
-    menuPanel = handleOf(findControl(w, kPanel));
-    title = handleOf(findControl(w, kTitle));
-    highScoreLabel = handleOf(findControl(w, kHighScore));
-    tapHint = handleOf(findControl(w, kTapHint));
+    menuPanel = findControlHandle(w, kPanel);
+    title = findControlHandle(w, kTitle);
+    highScoreLabel = findControlHandle(w, kHighScore);
+    tapHint = findControlHandle(w, kTapHint);
     if (auto* panel = w.get<ui_defaults>(menuPanel)) panel->uiPopUp = 1;
     if (w.system().osKind() == OsKind::android)
         if (ui_defaults* hidden = findControl(w, kHiddenOnAndroid)) hidden->uiVisibleChild = 0;

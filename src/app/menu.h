@@ -3,6 +3,7 @@
 // and brings it back as the game-over screen. Placed after the controls it drives, which it
 // finds by their uiControlName when it is created.
 
+#include "play/game.h"
 #include "runtime/instance.h"
 
 namespace tandrel {
@@ -15,7 +16,7 @@ class menu : public Instance {
     static constexpr const char* kPanel = "menu_panel";
     static constexpr const char* kTitle = "title";
     static constexpr const char* kHighScore = "high_score";
-    static constexpr const char* kTapHint = "tap_hint";
+    static constexpr const char* kTapHint = game::kTapHint;  // shared with the game
     // The child that stays hidden on Android.
     static constexpr const char* kHiddenOnAndroid = "leaderboard";
 

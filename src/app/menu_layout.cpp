@@ -1,7 +1,7 @@
 #include "app/menu_layout.h"
 
 #include "app/facebook.h"
-#include "app/find_control.h"
+#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/menu.h"
 #include "runtime/room.h"

@@ -20,6 +20,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/system_info.h"
 #include "runtime/world.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_label.h"
 
 namespace tandrel {
@@ -47,6 +48,8 @@ Instance* game::pauseObject() const {
 // ============================================================================ creation
 
 void game::onCreate() {
+    scoreLabel = findControlHandle(world(), kScoreLabel);
+    tapHint = findControlHandle(world(), kTapHint);
     Globals& g = globals(world());
     g.curVine = noone;
     curToy = noone;

@@ -33,6 +33,9 @@ class game : public Instance {
 
     // The game room's score label and tap hint (labels), set by the room; either may be
     // missing, and then it is simply not updated.
+    // The labels it drives, found by their uiControlName at its creation.
+    static constexpr const char* kScoreLabel = "score_label";
+    static constexpr const char* kTapHint = "tap_hint";
     Handle scoreLabel = noone;
     Handle tapHint = noone;
 

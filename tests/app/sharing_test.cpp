@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/facebook.h"
-#include "app/find_control.h"
+#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/find_control.h"
+#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/pause.h"

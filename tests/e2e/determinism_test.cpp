@@ -82,7 +82,7 @@ std::uint64_t playAndHash() {
 TEST(Determinism, ASeededAutoplayRunEndsInTheSameState) {
     const std::uint64_t first = playAndHash();
     EXPECT_EQ(playAndHash(), first) << "two runs in one process differ";
-    constexpr std::uint64_t kExpected = 0xf4a2967a11c70536;
+    constexpr std::uint64_t kExpected = 0x0ecc85c731bbbc33;
     std::printf("seed %llu, %d frames: state hash 0x%016llx\n",
                 static_cast<unsigned long long>(kSeed), kFrames,
                 static_cast<unsigned long long>(first));

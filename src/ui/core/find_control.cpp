@@ -1,4 +1,4 @@
-#include "app/find_control.h"
+#include "ui/core/find_control.h"
 
 #include "runtime/world.h"
 #include "ui/core/ui_defaults.h"
@@ -11,6 +11,11 @@ ui_defaults* findControl(World& world, std::string_view name) {
         if (!found && c.uiControlName == name) found = &c;
     });
     return found;
+}
+
+Handle findControlHandle(World& world, std::string_view name) {
+    ui_defaults* c = findControl(world, name);
+    return c ? c->handle() : noone;
 }
 
 }  // namespace tandrel

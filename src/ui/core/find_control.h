@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "runtime/types.h"
+
 namespace tandrel {
 
 class World;
@@ -9,5 +11,7 @@ class ui_defaults;
 
 // The first active control with this uiControlName, or nullptr.
 ui_defaults* findControl(World& world, std::string_view name);
+// Its handle, or no instance.
+Handle findControlHandle(World& world, std::string_view name);
 
 }  // namespace tandrel
