@@ -16,14 +16,29 @@
 namespace tandrel {
 namespace {
 
-static void BM_GameRoomLogicFrame(benchmark::State& state) {
+// The game room with its pictures (they give the controls their boxes, so the player can press
+// Play), a game under way and the autoplay player keeping it going.
+struct PlayingRoom {
     HeadlessPlatform p;
     NullCanvas canvas;
-    p.world.setCanvas(canvas);
-    p.world.random().setSeed(7);
-    addGameRooms(p.world);
-    p.world.startRoom("game");
-    AutoplayPlayer player(p.world);
+    AutoplayPlayer player{p.world};
+
+    PlayingRoom() {
+        p.world.setCanvas(canvas);
+        setUpWorld(p.world);
+        p.world.fixSeed(7);
+        p.world.startRoom("game");
+        for (int f = 0; f < 120 && !globals(p.world).inGame; ++f) {
+            player.afterFrame();
+            p.world.frame();
+        }
+    }
+};
+
+static void BM_GameRoomLogicFrame(benchmark::State& state) {
+    PlayingRoom room;
+    AutoplayPlayer& player = room.player;
+    HeadlessPlatform& p = room.p;
     for (auto _ : state) {
         player.afterFrame();
         const auto begin = std::chrono::steady_clock::now();
@@ -32,18 +47,15 @@ static void BM_GameRoomLogicFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     }
     state.counters["score"] = p.world.first<game>()->curScore;
+    state.counters["inGame"] = globals(p.world).inGame;
 }
 BENCHMARK(BM_GameRoomLogicFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The player's own look ahead, for comparison: it runs once a frame while the toy rides.
 static void BM_AutoplayDecision(benchmark::State& state) {
-    HeadlessPlatform p;
-    NullCanvas canvas;
-    p.world.setCanvas(canvas);
-    p.world.random().setSeed(7);
-    addGameRooms(p.world);
-    p.world.startRoom("game");
-    AutoplayPlayer player(p.world);
+    PlayingRoom room;
+    AutoplayPlayer& player = room.player;
+    HeadlessPlatform& p = room.p;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         player.afterFrame();

@@ -108,6 +108,10 @@ class CairoCanvas : public Canvas {
     // limited to the rectangle (cx, cy, cw, ch) of it.
     void paintSurface(cairo_surface_t* surface, double dx, double dy, double cx, double cy,
                       double cw, double ch, double alpha);
+    template <class Place>
+    void paintFrame(const Source& src, ImageId id, int frame, Color tint, double alpha,
+                    Place&& place, double dx, double dy, double cx, double cy, double cw,
+                    double ch);
     cairo_surface_t* newSurface(int width, int height) const;
     // Takes a new surface as an image of its own, or destroys it if Cairo failed to make it.
     ImageId keep(cairo_surface_t* surface, int width, int height);

@@ -171,23 +171,36 @@ void CairoCanvas::paintSurface(cairo_surface_t* surface, double dx, double dy, d
 
 // ============================================================================ drawing images
 
+// The part (cx, cy, cw, ch) of a frame, tinted, painted at (dx, dy) after `place` has set up
+// the transform from the frame's pixels to the target.
+template <class Place>
+void CairoCanvas::paintFrame(const Source& src, ImageId id, int frame, Color tint, double alpha,
+                             Place&& place, double dx, double dy, double cx, double cy, double cw,
+                             double ch) {
+    cairo_surface_t* temporary = nullptr;
+    cairo_surface_t* s = tinted(src, id, frame, tint, temporary);
+    cairo_t* c = cr();
+    cairo_save(c);
+    applyBlend(c);
+    place(c);
+    paintSurface(s, dx, dy, cx, cy, cw, ch, alpha);
+    cairo_restore(c);
+    if (temporary) cairo_surface_destroy(temporary);
+}
+
 void CairoCanvas::image(ImageId id, int frame, double x, double y, double xscale, double yscale,
                         double angle, Color tint, double alpha) {
     const double a = effectiveAlpha(alpha);
     if (a <= 0 || !finite(x, y, xscale, yscale, angle) || xscale == 0 || yscale == 0) return;
     Source src;
     if (!source(id, frame, src)) return;
-    cairo_surface_t* temporary = nullptr;
-    cairo_surface_t* s = tinted(src, id, frame, tint, temporary);
-    cairo_t* c = cr();
-    cairo_save(c);
-    applyBlend(c);
-    cairo_translate(c, x, y);
-    if (angle != 0) cairo_rotate(c, -angle * kPi / 180);
-    cairo_scale(c, xscale, yscale);
-    paintSurface(s, -src.xorigin, -src.yorigin, 0, 0, src.width, src.height, a);
-    cairo_restore(c);
-    if (temporary) cairo_surface_destroy(temporary);
+    auto place = [&](cairo_t* c) {
+        cairo_translate(c, x, y);
+        if (angle != 0) cairo_rotate(c, -angle * kPi / 180);
+        cairo_scale(c, xscale, yscale);
+    };
+    paintFrame(src, id, frame, tint, a, place, -src.xorigin, -src.yorigin, 0, 0, src.width,
+               src.height);
 }
 
 void CairoCanvas::imageStretched(ImageId id, int frame, double x, double y, double w, double h,
@@ -196,16 +209,11 @@ void CairoCanvas::imageStretched(ImageId id, int frame, double x, double y, doub
     if (a <= 0 || !finite(x, y, w, h) || w == 0 || h == 0) return;
     Source src;
     if (!source(id, frame, src)) return;
-    cairo_surface_t* temporary = nullptr;
-    cairo_surface_t* s = tinted(src, id, frame, tint, temporary);
-    cairo_t* c = cr();
-    cairo_save(c);
-    applyBlend(c);
-    cairo_translate(c, x, y);
-    cairo_scale(c, w / src.width, h / src.height);
-    paintSurface(s, 0, 0, 0, 0, src.width, src.height, a);
-    cairo_restore(c);
-    if (temporary) cairo_surface_destroy(temporary);
+    auto place = [&](cairo_t* c) {
+        cairo_translate(c, x, y);
+        cairo_scale(c, w / src.width, h / src.height);
+    };
+    paintFrame(src, id, frame, tint, a, place, 0, 0, 0, 0, src.width, src.height);
 }
 
 void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, double w, double h,
@@ -220,16 +228,11 @@ void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, doub
     const double l = std::max(left, 0.0), t = std::max(top, 0.0);
     const double r = std::min(left + w, src.width), b = std::min(top + h, src.height);
     if (r <= l || b <= t) return;
-    cairo_surface_t* temporary = nullptr;
-    cairo_surface_t* s = tinted(src, id, frame, tint, temporary);
-    cairo_t* c = cr();
-    cairo_save(c);
-    applyBlend(c);
-    cairo_translate(c, x, y);
-    cairo_scale(c, xscale, yscale);
-    paintSurface(s, l - left, t - top, l, t, r - l, b - t, a);
-    cairo_restore(c);
-    if (temporary) cairo_surface_destroy(temporary);
+    auto place = [&](cairo_t* c) {
+        cairo_translate(c, x, y);
+        cairo_scale(c, xscale, yscale);
+    };
+    paintFrame(src, id, frame, tint, a, place, l - left, t - top, l, t, r - l, b - t);
 }
 
 // ============================================================================ surfaces
