@@ -9,4 +9,4 @@ endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/app/build_settings.h @ONLY)
-target_include_directories(tandrel_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(tandrel_game PUBLIC ${CMAKE_BINARY_DIR}/generated)

@@ -11,4 +11,4 @@ set(TANDREL_FACEBOOK_FEED "https://www.facebook.com/dialog/feed" CACHE STRING "W
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/share_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/app/share_settings.h @ONLY)
-target_include_directories(tandrel_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(tandrel_game PUBLIC ${CMAKE_BINARY_DIR}/generated)

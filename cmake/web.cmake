@@ -10,7 +10,9 @@ set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 
 # Small over fast: the page's download is the budget that matters, and the game's frame is
 # far below its budget either way.
-target_compile_options(tandrel_core PRIVATE -Oz -flto -fno-exceptions)
+foreach(layer ${TANDREL_LAYERS})
+  target_compile_options(${layer} PRIVATE -Oz -flto -fno-exceptions)
+endforeach()
 
 # The pictures and sounds are made by code at run time, where speed counts more than bytes.
 file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets/*.cpp)
@@ -20,7 +22,7 @@ file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
 set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
 add_executable(tandrel_web ${TANDREL_WEB_SOURCES})
-target_link_libraries(tandrel_web PRIVATE tandrel_core)
+target_link_libraries(tandrel_web PRIVATE tandrel_game)
 target_compile_options(tandrel_web PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
 set_target_properties(tandrel_web PROPERTIES OUTPUT_NAME tandrel SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
@@ -43,7 +45,7 @@ target_link_options(tandrel_web PRIVATE
 
 # The app icons, drawn from the game's own pictures by a small tool run under node.
 add_executable(tandrel_icons ${TANDREL_WEB_DIR}/tools/make_icons.cpp)
-target_link_libraries(tandrel_icons PRIVATE tandrel_core)
+target_link_libraries(tandrel_icons PRIVATE tandrel_runtime)
 target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
 target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
     -sEXIT_RUNTIME=1)

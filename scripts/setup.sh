@@ -25,6 +25,8 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+# The second compiler (the sanitizer build and the fuzz targets) and the formatting check.
+CHECK_PACKAGES=(clang libclang-rt-dev clang-format)
 DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
 DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth)
 # The web build: Emscripten, the font subsetter, and node for the icons and the tests.
@@ -38,11 +40,12 @@ jobs_count() {
     echo "$n"
 }
 
-# configure_and_build DIR TARGET [CMAKE ARGS...]; TARGET "all" builds everything.
+# configure_and_build DIR TARGET [CMAKE ARGS...]; TARGET "all" builds everything. Warnings
+# are errors here, as in CI; a user's own cmake build keeps them as warnings.
 configure_and_build() {
     local dir=$1 target=$2
     shift 2
-    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDREL_WERROR=ON "$@" >/dev/null &&
         cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
 }
 
@@ -51,7 +54,7 @@ configure_and_build() {
 build_web() {
     export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
     local log
-    log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel 2>&1) ||
+    log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel -DTANDREL_WERROR=ON 2>&1) ||
         { echo "$log" >&2; return 1; }
     cmake --build "$ROOT/build-web" -j "$(jobs_count)"
 }

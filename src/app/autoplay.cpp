@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "runtime/world.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_defaults.h"
 
 namespace tandrel {

@@ -1,11 +1,11 @@
 #include "app/menu_layout.h"
 
 #include "app/facebook.h"
-#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/menu.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_button.h"
 #include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_image.h"

@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "runtime/world.h"
+#include "ui/gallery/gallery.h"
 
 namespace tandrel {
 

@@ -11,9 +11,8 @@ void setUpWorld(World& world);
 const char* firstRoomName(const World& world);
 
 // Each room's own definition.
-void addTestRoom(World& world);     // "test": every canvas primitive
-void addGalleryRoom(World& world);  // "gallery": every control of the kit
-void addGameRooms(World& world);    // "splash" and "game"
+void addTestRoom(World& world);   // "test": every canvas primitive
+void addGameRooms(World& world);  // "splash" and "game"
 void addSplashRoom(World& world);
 
 }  // namespace tandrel

@@ -18,10 +18,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kLayerWidth = 800;
 constexpr int kLayerHeight = 480;
 
-Rgba rgb(int r, int g, int b, double a = 1) { return {r / 255.0, g / 255.0, b / 255.0, a}; }
+Rgba rgb(int r, int g, int b, double a = 1) {
+    return {r / 255.0, g / 255.0, b / 255.0, a};
+}
 
 // How much of a pixel lies inside an edge at signed distance d (positive inside).
-double coverage(double d) { return std::clamp(d + 0.5, 0.0, 1.0); }
+double coverage(double d) {
+    return std::clamp(d + 0.5, 0.0, 1.0);
+}
 
 // A wave that repeats exactly across the layer width.
 double wave(double x, int cycles, double phase) {
@@ -49,7 +53,9 @@ double treeline(double x) {
     return 378 - 17 * std::sqrt(std::fabs(wave(x, 11, 0.3))) -
            8 * std::sqrt(std::fabs(wave(x, 26, 1.7))) + 4 * wave(x, 4, 0.9);
 }
-double bank(double x) { return 414 + 3 * wave(x, 9, 0.2) + 2 * wave(x, 23, 1.1); }
+double bank(double x) {
+    return 414 + 3 * wave(x, 9, 0.2) + 2 * wave(x, 23, 1.1);
+}
 // Lower edge of the leaf canopy the vines hang from.
 double canopyEdge(double x) {
     return 24 + 7 * std::fabs(wave(x, 20, 0.0)) + 4 * wave(x, 7, 1.4) + 2 * wave(x, 43, 0.6);
@@ -99,13 +105,14 @@ void drawCloud(Raster& r, double cx, double cy, double scale) {
     r.shade(left, top, right, bottom, [&](double x, double y) {
         double a = 0;
         for (const Puff& p : puffs) {
-            const double d = std::hypot(x - (cx + p.dx * scale), y - (cy + p.dy * scale)) /
-                             (p.radius * scale);
+            const double d =
+                std::hypot(x - (cx + p.dx * scale), y - (cy + p.dy * scale)) / (p.radius * scale);
             a = std::max(a, std::clamp((1 - d) * 4, 0.0, 1.0));
         }
         // Flattened underside, slightly shaded.
         a *= std::clamp((cy + 22 * scale - y) / 6, 0.0, 1.0);
-        Rgba c = rgb(255, 255, 255).mix(rgb(214, 226, 238), std::clamp((y - cy) / (30 * scale), 0.0, 1.0));
+        Rgba c = rgb(255, 255, 255)
+                     .mix(rgb(214, 226, 238), std::clamp((y - cy) / (30 * scale), 0.0, 1.0));
         c.a = 0.85 * a;
         return c;
     });
@@ -121,7 +128,8 @@ void drawRiverAndClouds(Raster& r) {
         const double depth = std::clamp((y - surface) / 50, 0.0, 1.0);
         Rgba c = rgb(84, 170, 184).mix(rgb(18, 70, 112), depth);
         // Light streaks on the water, thinner and fainter with depth.
-        const double streak = std::pow(std::max(0.0, wave(x, 9, y * 0.9) * wave(x, 23, y * 0.37)), 6);
+        const double streak =
+            std::pow(std::max(0.0, wave(x, 9, y * 0.9) * wave(x, 23, y * 0.37)), 6);
         c = c.mix(rgb(220, 246, 246), 0.6 * streak * (1 - depth));
         // A bright rim along the surface.
         c = c.mix(rgb(230, 250, 250), std::clamp(1 - std::fabs(y - surface - 1) / 1.5, 0.0, 1.0));
@@ -138,8 +146,8 @@ void drawLeaf(Raster& r, double sx, double sy, double tx, double ty) {
     constexpr int kSteps = 14;
     for (int side = 1; side >= -1; side -= 2)
         for (int i = 0; i <= kSteps; ++i) {
-            const double t = side > 0 ? static_cast<double>(i) / kSteps
-                                      : 1 - static_cast<double>(i) / kSteps;
+            const double t =
+                side > 0 ? static_cast<double>(i) / kSteps : 1 - static_cast<double>(i) / kSteps;
             const double w = 5.2 * std::pow(std::sin(kPi * t), 0.8) * (side > 0 ? 1 : 0.85);
             outline.emplace_back(sx + dx * t + nx * w * side, sy + dy * t + ny * w * side);
         }

@@ -7,7 +7,6 @@
 
 namespace tandrel {
 
-
 Flight jumpFlight(double x, double y, double curSpeed, double curAngle) {
     const double speed = std::min(curSpeed, kMaxJumpSpeed);
     const double angle = std::clamp(curAngle, -kMaxJumpAngle, kMaxJumpAngle);

@@ -47,7 +47,9 @@ void toy::onStep() {
     }
 }
 
-void toy::onDraw(Canvas& canvas) { drawSelf(canvas); }
+void toy::onDraw(Canvas& canvas) {
+    drawSelf(canvas);
+}
 
 void toy::report(ReportWriter& out) const {
     Instance::report(out);

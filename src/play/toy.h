@@ -10,7 +10,7 @@ namespace tandrel {
 class toy : public Instance {
     TANDREL_TYPE(toy, Instance)
 
-public:
+  public:
     Handle Vine = noone;
     int onVine = 1;
     int VinePos = 12;
@@ -22,7 +22,7 @@ public:
 
     void report(ReportWriter& out) const override;
 
-protected:
+  protected:
     void onCreate() override;
     void onStep() override;
     void onDraw(Canvas& canvas) override;

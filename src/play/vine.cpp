@@ -28,7 +28,9 @@ void vine::rebuildChain() {
 }
 
 // Everything that reads the chain in this frame sees the swing of the previous frame.
-void vine::onBeginStep() { rebuildChain(); }
+void vine::onBeginStep() {
+    rebuildChain();
+}
 
 void vine::onStep() {
     swingStep(curTime, swingDir, CurSwing, SwingDur, MaxSwing, EaseTypeSwing);

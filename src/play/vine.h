@@ -10,7 +10,7 @@ namespace tandrel {
 class vine : public Instance {
     TANDREL_TYPE(vine, Instance)
 
-public:
+  public:
     int vineLength = kVineLength;
     double VinePartSize = 10;
     double MaxSwing = 150;
@@ -34,13 +34,13 @@ public:
 
     void report(ReportWriter& out) const override;
 
-protected:
+  protected:
     void onCreate() override;
     void onBeginStep() override;
     void onStep() override;
     void onDraw(Canvas& canvas) override;
 
-private:
+  private:
     ImageId leaf_ = noImage;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "play/easing.h"
+#include "runtime/easing.h"
 
 namespace tandrel {
 

@@ -13,6 +13,8 @@ double degCos(double degrees) {
     return std::cos(m * M_PI / 180);
 }
 
-double degSin(double degrees) { return degCos(degrees - 90); }
+double degSin(double degrees) {
+    return degCos(degrees - 90);
+}
 
 }  // namespace tandrel

@@ -10,7 +10,6 @@
 
 namespace tandrel {
 
-
 void Instance::destroy() {
     if (world_) world_->destroy(handle_);
 }

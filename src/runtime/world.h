@@ -13,8 +13,8 @@
 
 #include "runtime/effects.h"
 #include "runtime/input_state.h"
-#include "runtime/path.h"
 #include "runtime/instance.h"
+#include "runtime/path.h"
 #include "runtime/picture.h"
 #include "runtime/random.h"
 #include "runtime/room.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/build_settings.h"
 #include "app/globals.h"
 #include "app/settings_file.h"
-#include "app/build_settings.h"
 #include "platform/headless/headless_platform.h"
 
 extern char** environ;
@@ -54,7 +54,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class SettingsFileIniReader : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("tandrel_ini_" + std::to_string(::getpid()) + "_" +
@@ -121,7 +121,8 @@ for s in sorted(c.sections()):
               "settings.game_haptic_on=1\n"
               "settings.game_music_on=1\n"
               "settings.game_sound_effects_on=1\n"
-              "settings.game_touchfeed=" + rc4_encrypt_b64("9031", key) + "\n");
+              "settings.game_touchfeed=" +
+                  rc4_encrypt_b64("9031", key) + "\n");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/globals.h"
 #include "app/build_settings.h"
+#include "app/globals.h"
 #include "platform/headless/headless_platform.h"
 
 namespace tandrel {
@@ -14,7 +14,7 @@ namespace {
 const std::string kKey = build::kScoreKey;
 
 class SettingsFile : public testing::Test {
-protected:
+  protected:
     HeadlessPlatform p;
     Globals& g = globals(p.world);
 
@@ -43,8 +43,9 @@ TEST_F(SettingsFile, FreshInstallGivesTheDefaultsAndWritesNothing) {
 }
 
 TEST_F(SettingsFile, OnlyAStoredZeroSwitchesAFlagOff) {
-    store("[settings]\ngame_music_on=5\ngame_haptic_on=-1\ngame_sound_effects_on=0\n"
-          "[game]\nfirstrun=0\n");
+    store(
+        "[settings]\ngame_music_on=5\ngame_haptic_on=-1\ngame_sound_effects_on=0\n"
+        "[game]\nfirstrun=0\n");
     loadini(p.world);
     EXPECT_EQ(g.game_music_on, 1);
     EXPECT_EQ(g.game_haptic_on, 1);
@@ -114,9 +115,10 @@ TEST_F(SettingsFile, FlagsAreSavedAsOneOnlyWhenExactlyOne) {
 // comments, spaces around "=", quoted values and sections we do not know.
 TEST_F(SettingsFile, ReadsAFileWrittenByOtherIniTools) {
     const std::string best = rc4_encrypt_b64("23", kKey);
-    store("\xEF\xBB\xBF; written by hand\r\n[other]\r\nname = value\r\n\r\n"
-          "[settings]\r\n# the sound\r\ngame_music_on = 0\r\ngame_touchfeed = " + best +
-          "\r\ngame_haptic_on=\"0\"\r\n[game]\r\nfirstrun = 3\r\n");
+    store(
+        "\xEF\xBB\xBF; written by hand\r\n[other]\r\nname = value\r\n\r\n"
+        "[settings]\r\n# the sound\r\ngame_music_on = 0\r\ngame_touchfeed = " +
+        best + "\r\ngame_haptic_on=\"0\"\r\n[game]\r\nfirstrun = 3\r\n");
     loadini(p.world);
     EXPECT_EQ(g.game_music_on, 0);
     EXPECT_EQ(g.game_haptic_on, 0);
@@ -177,7 +179,8 @@ TEST(Rc4Base64, DamagedTextStillDecodesByTheLooseRules) {
               (std::vector<int>{252 | (u >> 4), ((u << 4) & 255) | (j >> 2), 67}));
     EXPECT_EQ(decodeBase64Loosely("Q*JD"),
               (std::vector<int>{-1, 240 | (j >> 2), ((j << 6) & 255) | d}));
-    EXPECT_EQ(decodeBase64Loosely("QU*D"), (std::vector<int>{((q << 2) & 255) | (u >> 4), 192 | d}));
+    EXPECT_EQ(decodeBase64Loosely("QU*D"),
+              (std::vector<int>{((q << 2) & 255) | (u >> 4), 192 | d}));
     EXPECT_EQ(decodeBase64Loosely("QUJ*"), (std::vector<int>{65, 66}));
     EXPECT_EQ(decodeBase64Loosely("QUJDQ"), (std::vector<int>{65, 66, 67, -1}));
     EXPECT_TRUE(decodeBase64Loosely("").empty());

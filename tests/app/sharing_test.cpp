@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "app/facebook.h"
-#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
@@ -15,6 +14,7 @@
 #include "app/share_settings.h"
 #include "app/sharing.h"
 #include "platform/headless/headless_platform.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_label.h"
 
 namespace tandrel {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/core/find_control.h"
 #include "app/globals.h"
 #include "app/menu.h"
 #include "app/pause.h"
@@ -14,6 +13,7 @@
 #include "play/game.h"
 #include "play/toy.h"
 #include "runtime/keys.h"
+#include "ui/core/find_control.h"
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"
 #include "ui/core/ui_defaults.h"

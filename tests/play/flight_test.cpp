@@ -12,7 +12,10 @@ TEST(Flight, JumpCapsSpeedAndLimitsTheAngle) {
         double speed, angle, expectSpeed, expectAngle;
     };
     const Case cases[] = {
-        {25, 66.6, 20, 45}, {12, -66.6, 12, -45}, {15, 30, 15, 30}, {10, 0, 10, 0},
+        {25, 66.6, 20, 45},
+        {12, -66.6, 12, -45},
+        {15, 30, 15, 30},
+        {10, 0, 10, 0},
     };
     for (const Case& c : cases) {
         const Flight f = jumpFlight(100, 200, c.speed, c.angle);

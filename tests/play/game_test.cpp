@@ -19,7 +19,7 @@ namespace {
 
 // The game room without its pictures: logic needs none, and drawing them costs time.
 class GameTest : public testing::Test {
-protected:
+  protected:
     HeadlessPlatform p;
     Globals& gl = globals(p.world);
     game* g = nullptr;
@@ -188,9 +188,9 @@ TEST_F(GameTest, ControlKeyAndTheSystemArmThePause) {
 
 // A catch set up by hand: the chains are held straight and the toy hovers on a point.
 struct CatchCase {
-    double vineX;       // the vine caught: 100, 300, 500 or 700
+    double vineX;  // the vine caught: 100, 300, 500 or 700
     int scoreBefore;
-    double spawnX;      // where the new vine hangs, or 0 for none
+    double spawnX;  // where the new vine hangs, or 0 for none
     double slide;
 };
 

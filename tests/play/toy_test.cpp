@@ -12,7 +12,7 @@ namespace tandrel {
 namespace {
 
 class ToyOnVine : public testing::Test {
-protected:
+  protected:
     HeadlessPlatform p;
     vine& v = p.world.create<vine>(400, 20);
     toy& t = p.world.create<toy>(0, 0);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "play/easing.h"
+#include "runtime/easing.h"
 
 namespace tandrel {
 namespace {
@@ -19,11 +19,8 @@ struct ChainCase {
 
 TEST(VineChain, BendsAndMeasuresTheAngleAtTheRidingPoint) {
     const ChainCase cases[] = {
-        {150, 14, 130.67, 251, 156.56},
-        {-150, 14, -130.67, 251, 23.44},
-        {0, 14, 0, 300, 90},
-        {150, 12, 130.67, 251, 141.22},
-        {75, 0, 65.33, 275.5, 90},
+        {150, 14, 130.67, 251, 156.56}, {-150, 14, -130.67, 251, 23.44}, {0, 14, 0, 300, 90},
+        {150, 12, 130.67, 251, 141.22}, {75, 0, 65.33, 275.5, 90},
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "swing " << c.swing << " pos " << c.curPos);

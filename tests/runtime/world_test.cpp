@@ -10,8 +10,7 @@
 namespace tandrel::test {
 namespace {
 
-struct WorldTest : ProbeWorld {
-};
+struct WorldTest : ProbeWorld {};
 
 TEST_F(WorldTest, NotificationRunsInsideTheRaiserWithItsSender) {
     struct Raiser : Probe {

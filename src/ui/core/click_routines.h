@@ -11,7 +11,7 @@ class World;
 class ui_defaults;
 
 class ClickRoutines {
-public:
+  public:
     // The routine receives the control that clicked and its soundindex.
     using Routine = std::function<void(ui_defaults& control, int soundIndex)>;
 
@@ -24,7 +24,7 @@ public:
     // Calls routine `number`; false (and nothing called) when there is none.
     bool call(int number, ui_defaults& control, int soundIndex) const;
 
-private:
+  private:
     std::map<int, Routine> routines_;
 };
 

@@ -8,7 +8,7 @@
 namespace tandrel {
 
 class EventObject {
-public:
+  public:
     EventObject() = default;
     EventObject(Handle instance) : instance_(instance) {}
     EventObject(const TypeInfo& type) : type_(&type) {}
@@ -26,7 +26,7 @@ public:
         return a.type_ == b.type_ && a.instance() == b.instance();
     }
 
-private:
+  private:
     const TypeInfo* type_ = nullptr;
     Handle instance_{};
 };

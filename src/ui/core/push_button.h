@@ -10,7 +10,7 @@
 namespace tandrel {
 
 class PushButtonBase : public ui_defaults {
-public:
+  public:
     int uiButtonState = 0;
     ImageId uiButtonSprite = noImage;
     int uiSpriteIndex = 0;
@@ -41,7 +41,7 @@ public:
     // Down as a toggle or group member, or while the pointer holds it.
     bool isDown() const { return uiButtonState == 1 || drawpress == 1; }
 
-protected:
+  protected:
     void onPointerPress() override;
     void onPointerHeld() override;
     void onPointerLeave() override;
@@ -63,7 +63,7 @@ protected:
     }
     double trimmedCaptionHeight() const { return caption_.height(); }
 
-private:
+  private:
     void completePress();
     TrimmedText caption_;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/easing.h"
 #include "runtime/canvas.h"
+#include "runtime/easing.h"
 #include "runtime/world.h"
 #include "ui/core/ui_defaults.h"
 

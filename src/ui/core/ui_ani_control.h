@@ -13,7 +13,7 @@ class ui_defaults;
 class ui_ani_control : public Instance {
     TANDREL_TYPE(ui_ani_control, Instance)
 
-public:
+  public:
     int EaseKind = -1;
     Handle EaseControl = noone;
     int EaseType = 25;
@@ -31,11 +31,11 @@ public:
     // power (d - t) / d), any other number linear. A duration of 0 or less gives the end.
     static double curveValue(int curve, double t, double b, double c, double d);
 
-protected:
+  protected:
     void onStep() override;
     void onDraw(Canvas& canvas) override;
 
-private:
+  private:
     void setUp(ui_defaults& c);
     // Applies EaseCurValue; false when the animation ends at this step (hover zooms).
     bool apply(ui_defaults& c);

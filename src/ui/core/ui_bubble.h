@@ -14,7 +14,7 @@ namespace tandrel {
 class ui_bubble : public ui_defaults {
     TANDREL_TYPE(ui_bubble, ui_defaults)
 
-public:
+  public:
     static constexpr int kLayout = 0;
     static constexpr int kClose = 1;
     static constexpr int kTextArea = 2;
@@ -41,7 +41,7 @@ public:
 
     ui_bubble() { uiAlign = 1; }
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_bubble"; }
     void onCreate() override;
     void onDestroy() override;
@@ -52,7 +52,7 @@ protected:
     void onNotify(int number, Instance& sender) override;
     void onDraw(Canvas& canvas) override;
 
-private:
+  private:
     void layout();
     void close();
     void computeTextArea();

@@ -11,7 +11,7 @@ namespace tandrel {
 class ui_button : public PushButtonBase {
     TANDREL_TYPE(ui_button, ui_defaults)
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_button"; }
     void onDraw(Canvas& canvas) override;
     void releaseGroup() override;

@@ -12,7 +12,7 @@ namespace tandrel {
 class ui_button_ani : public PushButtonBase {
     TANDREL_TYPE(ui_button_ani, ui_defaults)
 
-public:
+  public:
     ImageId uiButtonSpriteDown = noImage;
     int uiSpriteIndexDown = 0;
     double uiSpriteAngle = 0;
@@ -24,7 +24,7 @@ public:
 
     ui_button_ani() { uiCanHover = 1; }
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_button_ani"; }
     void onDraw(Canvas& canvas) override;
     void releaseGroup() override;

@@ -38,7 +38,7 @@ inline constexpr int hoverZoomOut = 10;
 class ui_defaults : public Instance {
     TANDREL_TYPE(ui_defaults, Instance)
 
-public:
+  public:
     // Notifications that belong to the base on every control.
     static constexpr int kClickSound = 10;
     static constexpr int kApplySize = 11;
@@ -190,7 +190,7 @@ public:
 
     void report(ReportWriter& out) const override;
 
-protected:
+  protected:
     // Name of the picture that gives the control's box; each type has its own.
     virtual const char* baseImageName() const { return "ui_defaults"; }
 
@@ -208,7 +208,7 @@ protected:
     // through ui_defaults::onPointerPress).
     void takeFocus();
 
-private:
+  private:
     void startAnimationFromRequest();
     void followAnchor(const ui_defaults& a);
     void updateHover();

@@ -10,7 +10,7 @@ namespace tandrel {
 class ui_image : public ui_button_ani {
     TANDREL_TYPE(ui_image, ui_button_ani)
 
-public:
+  public:
     ImageId uiSprite = noImage;
 
     ui_image() {
@@ -19,7 +19,7 @@ public:
         uiDrawBackColor = 0;
     }
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_image"; }
     void onCreate() override;
     void onDraw(Canvas& canvas) override;

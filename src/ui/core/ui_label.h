@@ -13,7 +13,7 @@ namespace tandrel {
 class ui_label : public ui_defaults {
     TANDREL_TYPE(ui_label, ui_defaults)
 
-public:
+  public:
     static constexpr int kWrap = 1;  // notification: make the lines of the current text
 
     Color uiBackColor2 = 12632256;  // silver: outlines and shadows
@@ -34,12 +34,12 @@ public:
     // Word-wraps uiTextValue into items at the box width and sets uiCurHeight.
     void wrap();
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_label"; }
     void onNotify(int number, Instance& sender) override;
     void onDraw(Canvas& canvas) override;
 
-private:
+  private:
     // Height of "XgpT" in uiFont, measured again only when the font changes.
     double lineHeight(Canvas& canvas);
     double lineHeight_ = 0;

@@ -14,7 +14,7 @@ namespace tandrel {
 class ui_panel : public ui_defaults {
     TANDREL_TYPE(ui_panel, ui_defaults)
 
-public:
+  public:
     static constexpr int kPush = 1;
     static constexpr int kRestore = 2;
     static constexpr int kModalOn = 3;
@@ -39,13 +39,13 @@ public:
         canfocus = 0;
     }
 
-protected:
+  protected:
     const char* baseImageName() const override { return "ui_panel"; }
     void onStep() override;
     void onNotify(int number, Instance& sender) override;
     void onDraw(Canvas& canvas) override;
 
-private:
+  private:
     void push();
     void restore();
     void setModal(bool on);

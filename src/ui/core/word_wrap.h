@@ -26,13 +26,13 @@ std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, d
 // A trimmed caption that is worked out again only when its inputs change, so drawing it every
 // frame costs a comparison.
 class TrimmedText {
-public:
+  public:
     const std::string& get(TextMetrics& metrics, int font, const std::string& text, double width,
                            double xscale);
     // Height of the trimmed text at scale 1, as of the last get().
     double height() const { return height_; }
 
-private:
+  private:
     std::string text_;
     std::string trimmed_;
     double height_ = 0;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "play/easing.h"
+#include "runtime/easing.h"
 #include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_defaults.h"
 #include "ui_fixture.h"
@@ -9,7 +9,7 @@ namespace tandrel::test {
 namespace {
 
 class AniControl : public UiTest {
-protected:
+  protected:
     // Runs the frame in whose drawing the request starts its controller; each later frame
     // is one step of the controller.
     void startRequest() { frames(1); }

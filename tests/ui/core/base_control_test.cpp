@@ -9,7 +9,7 @@ namespace tandrel::test {
 namespace {
 
 class BaseControl : public UiTest {
-protected:
+  protected:
     // A form control: the base with inForm set, as buttons have it.
     ui_defaults& formControl(double px, double py, const char* name) {
         auto& c = make<ui_defaults>(px, py);

@@ -95,7 +95,7 @@ TEST_F(BaseDrawing, DrawingOpacity) {
 }
 
 class Anchoring : public UiTest {
-protected:
+  protected:
     Anchoring() : anchor(make<ui_defaults>(100, 100)), child(make<ui_defaults>(150, 160)) {
         child.uiAnchor = anchor.handle();
     }
@@ -189,7 +189,7 @@ TEST_F(Anchoring, AnchoredControlShowsNoOwnPulse) {
 }
 
 class Hover : public UiTest {
-protected:
+  protected:
     ui_defaults& hoverable(int mode) {
         auto& c = make<ui_defaults>(100, 100);
         c.uiCanHover = 1;

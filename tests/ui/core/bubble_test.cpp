@@ -7,7 +7,7 @@ namespace tandrel::test {
 namespace {
 
 class Bubble : public UiTest {
-protected:
+  protected:
     ui_bubble& bubble(double px, double py, const std::string& text) {
         auto& b = make<ui_bubble>(px, py);  // base image 200 x 100
         b.uiTextValue = text;

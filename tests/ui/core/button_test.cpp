@@ -9,10 +9,10 @@ namespace {
 class button_watcher : public Instance {
     TANDREL_TYPE(button_watcher, Instance)
 
-public:
+  public:
     std::vector<std::pair<std::string, int>> got;
 
-protected:
+  protected:
     void onNotify(int, Instance& sender) override {
         auto& b = static_cast<PushButtonBase&>(sender);
         got.emplace_back(b.uiControlName, b.uiButtonState);
@@ -20,7 +20,7 @@ protected:
 };
 
 class Button : public UiTest {
-protected:
+  protected:
     Button() : watcher(make<button_watcher>(0, 0)) {}
     ui_button& button(double px, double py, const char* name = "b") {
         auto& b = make<ui_button>(px, py);  // 100 x 40
@@ -241,7 +241,7 @@ TEST_F(Button, ImagePlacementAndTrimmedCaption) {
 }
 
 class AniButton : public UiTest {
-protected:
+  protected:
     ui_button_ani& button() {
         auto& b = make<ui_button_ani>(100, 100);  // 100 x 40
         b.uiHoverMode = 0;

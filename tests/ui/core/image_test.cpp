@@ -6,7 +6,7 @@ namespace tandrel::test {
 namespace {
 
 class Image : public UiTest {
-protected:
+  protected:
     ui_image& image() {
         auto& i = make<ui_image>(100, 100);                    // base image 64 x 64
         i.uiSprite = p.world.pictures().idOf("ui_icon_star");  // 32 x 32

@@ -54,7 +54,7 @@ TEST(TrimToWidth, KeepsAtLeastOneCharacterOfALongerText) {
 }
 
 class Label : public UiTest {
-protected:
+  protected:
     ui_label& label(const char* text) {
         auto& l = make<ui_label>(100, 50);  // base image 100 x 32
         l.uiTextValue = text;

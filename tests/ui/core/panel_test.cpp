@@ -6,7 +6,7 @@ namespace tandrel::test {
 namespace {
 
 class Panel : public UiTest {
-protected:
+  protected:
     Panel() : panel(make<ui_panel>(100, 100)) {}
     // A child that keeps its own state (uiAnchorProps 0), so the push and restore decide it.
     ui_defaults& child(int enabled = 1, int visible = 1) {

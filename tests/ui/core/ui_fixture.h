@@ -30,7 +30,7 @@ struct KitWorld : HeadlessPlatform {
 };
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() { addKitPictures(p.world.pictures()); }
 
     template <class T>
@@ -51,14 +51,14 @@ protected:
 class receiver : public Instance {
     TANDREL_TYPE(receiver, Instance)
 
-public:
+  public:
     struct Got {
         int number;
         std::string sender;
     };
     std::vector<Got> got;
 
-protected:
+  protected:
     void onNotify(int number, Instance& sender) override {
         const auto* c = World::cast<ui_defaults>(&sender);
         got.push_back({number, c ? c->uiControlName : std::string(sender.type().name)});

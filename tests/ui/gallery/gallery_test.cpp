@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "app/gallery.h"
-#include "app/rooms.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/report_writer.h"
 #include "ui/core/ui_bubble.h"
+#include "ui/core/ui_fixture.h"
 #include "ui/core/ui_image.h"
+#include "ui/gallery/gallery.h"
 
 namespace tandrel::test {
 namespace {
@@ -28,9 +28,10 @@ const std::set<std::string> kCoreTypes = {"ui_defaults", "ui_label", "ui_button"
                                           "ui_image",    "ui_panel", "ui_bubble", "ui_ani_control"};
 
 class Gallery : public ::testing::Test {
-protected:
+  protected:
     Gallery() {
-        setUpWorld(p.world);
+        addKitPictures(p.world.pictures());
+        addGalleryRoom(p.world);
         started = p.world.startRoom("gallery");
     }
     HeadlessPlatform p;

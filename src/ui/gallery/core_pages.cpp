@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/gallery.h"
 #include "ui/core/show_msg.h"
 #include "ui/core/ui_bubble.h"
 #include "ui/core/ui_button.h"
@@ -10,6 +9,7 @@
 #include "ui/core/ui_image.h"
 #include "ui/core/ui_label.h"
 #include "ui/core/ui_panel.h"
+#include "ui/gallery/gallery.h"
 
 namespace tandrel {
 

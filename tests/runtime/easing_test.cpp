@@ -1,4 +1,4 @@
-#include "play/easing.h"
+#include "runtime/easing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The kit gallery: pages of controls showing their options, one page at a time, with buttons
-// to turn the pages. Each part of the kit adds its pages to galleryPages() (gallery_room.cpp)
-// and builds them in a file of its own with the GalleryKit helpers.
+// to turn the pages. Each folder of the kit builds its pages in a page file of its own here
+// (core_pages.cpp, lists_pages.cpp, text_pages.cpp) with the GalleryKit helpers, and lists
+// them in galleryPages() (gallery_room.cpp).
 
 #include <functional>
 #include <map>
@@ -20,7 +21,7 @@ class ui_label;
 // What a page builder uses: creates controls and wires buttons to actions. A small value:
 // actions may keep a copy.
 class GalleryKit {
-public:
+  public:
     using Action = std::function<void(ui_defaults& sender)>;
 
     explicit GalleryKit(World& world) : world_(world) {}
@@ -45,7 +46,7 @@ public:
     // Shows a line in the gallery's status bar.
     void status(const std::string& text) const;
 
-private:
+  private:
     World& world_;
 };
 
@@ -57,7 +58,7 @@ struct GalleryPage {
 // Every page, in order.
 const std::vector<GalleryPage>& galleryPages();
 
-// The core kit's two pages (gallery_core_pages.cpp).
+// The core kit's two pages (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
 void buildCoreEffectsPage(GalleryKit& kit);
 
@@ -66,22 +67,25 @@ void buildCoreEffectsPage(GalleryKit& kit);
 class gallery_controller : public Instance {
     TANDREL_TYPE(gallery_controller, Instance)
 
-public:
+  public:
     int page = 0;
     int pendingPage = 0;
     Handle titleLabel = noone;
     Handle statusLabel = noone;
     std::map<std::string, GalleryKit::Action> actions;
 
-protected:
+  protected:
     void onCreate() override;
     void onStep() override;
     void onNotify(int number, Instance& sender) override;
 
-private:
+  private:
     void buildPage();
     void clearPage();
     std::uint32_t pageMark_ = 0;  // instances newer than this belong to the page
 };
+
+// Adds the "gallery" room: the gallery controller on an 800 x 480 slate.
+void addGalleryRoom(World& world);
 
 }  // namespace tandrel

@@ -1,6 +1,5 @@
-#include "app/gallery.h"
-#include "app/rooms.h"
 #include "runtime/world.h"
+#include "ui/gallery/gallery.h"
 
 namespace tandrel {
 

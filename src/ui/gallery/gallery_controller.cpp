@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/gallery.h"
 #include "ui/core/ui_button.h"
 #include "ui/core/ui_label.h"
+#include "ui/gallery/gallery.h"
 
 namespace tandrel {
 

@@ -1,0 +1,127 @@
+// The layers of src/ as the build links them: nothing includes from a layer above its own, and
+// only the front ends see a platform's headers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folders a file may include from, by the folder it lives in (the longest match wins).
+struct Layer {
+    std::string folder;
+    std::vector<std::string> mayInclude;
+    bool platformHeaders;
+};
+
+const std::vector<Layer>& layers() {
+    static const std::vector<Layer> table = {
+        {"runtime/", {"runtime/"}, false},
+        {"assets/", {"runtime/", "assets/"}, false},
+        {"platform/headless/", {"runtime/", "platform/headless/"}, false},
+        {"ui/", {"runtime/", "platform/headless/", "assets/", "ui/"}, false},
+        {"play/", {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/"}, false},
+        {"app/", {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/"}, false},
+        {"platform/desktop/",
+         {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/", "platform/desktop/"},
+         true},
+        {"platform/web/",
+         {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/", "platform/web/"},
+         true},
+        {"", {"runtime/", "platform/", "assets/", "ui/", "play/", "app/"}, false},  // main.cpp
+    };
+    return table;
+}
+
+const Layer& layerOf(const std::string& file) {
+    const Layer* best = &layers().back();
+    for (const Layer& l : layers())
+        if (file.rfind(l.folder, 0) == 0 && l.folder.size() > best->folder.size()) best = &l;
+    return *best;
+}
+
+bool startsWithAny(const std::string& s, const std::vector<std::string>& prefixes) {
+    for (const std::string& p : prefixes)
+        if (s.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+// What is wrong with the includes of one file (`file` relative to src/), one line each.
+std::vector<std::string> violations(const std::string& file, const std::string& text) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    static const std::regex platformHeader(R"(^(SDL|cairo|emscripten)([/._]|$))",
+                                           std::regex::icase);
+    const Layer& layer = layerOf(file);
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        const std::string name = m[2];
+        const std::string where = file + ":" + std::to_string(n) + ": " + name;
+        if (m[1] == "<") {
+            if (!layer.platformHeaders && std::regex_search(name, platformHeader))
+                found.push_back(where + " (a platform header outside src/platform)");
+        } else if (name.find('/') != std::string::npos && !startsWithAny(name, layer.mayInclude)) {
+            found.push_back(where + " (from a layer above " + layer.folder + ")");
+        }
+    }
+    return found;
+}
+
+TEST(Layering, NoFileIncludesFromALayerAboveItsOwn) {
+    const fs::path src = TANDREL_SOURCE_DIR;
+    ASSERT_TRUE(fs::is_directory(src)) << src;
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream f(entry.path());
+        std::stringstream text;
+        text << f.rdbuf();
+        const std::string file = fs::relative(entry.path(), src).generic_string();
+        for (const std::string& v : violations(file, text.str())) ADD_FAILURE() << v;
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+}
+
+TEST(Layering, TheRulesCatchEachKindOfFault) {
+    struct Case {
+        const char* file;
+        const char* include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"runtime/world.cpp", "#include \"runtime/instance.h\"", true},
+        {"runtime/world.cpp", "#include \"ui/core/ui_label.h\"", false},
+        {"runtime/world.cpp", "#include \"platform/headless/recording_canvas.h\"", false},
+        {"assets/raster.cpp", "#include \"play/game.h\"", false},
+        {"platform/headless/fake_services.cpp", "#include \"app/menu.h\"", false},
+        {"ui/core/ui_label.cpp", "#include \"play/game.h\"", false},
+        {"ui/core/ui_label.cpp", "#include \"app/globals.h\"", false},
+        {"ui/core/ui_label.cpp", "#include \"platform/desktop/cairo_canvas.h\"", false},
+        {"ui/gallery/core_pages.cpp", "#include \"ui/core/ui_label.h\"", true},
+        {"play/game.cpp", "#include \"app/menu.h\"", true},
+        {"app/menu.cpp", "#include \"platform/web/web_app.h\"", false},
+        {"app/menu.cpp", "  #  include <SDL.h>", false},
+        {"ui/core/ui_label.cpp", "#include <cairo/cairo.h>", false},
+        {"play/vine.cpp", "#include <emscripten.h>", false},
+        {"play/vine.cpp", "#include <cmath>", true},
+        {"platform/desktop/cairo_canvas.cpp", "#include <cairo.h>", true},
+        {"platform/desktop/desktop_app.cpp", "#include \"platform/web/web_app.h\"", false},
+        {"platform/web/web_main.cpp", "#include <emscripten.h>", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(violations(c.file, c.include).empty(), c.allowed) << c.file << " " << c.include;
+}
+
+}  // namespace
