@@ -18,9 +18,7 @@ namespace {
 constexpr double kPanelX = 150, kPanelY = 150, kPanelW = 500, kPanelH = 300;
 constexpr double kIcon = 52;
 constexpr double kIconsY = 362;
-constexpr Color kOlive = 32896;
-constexpr Color kSilver = 12632256;
-constexpr Color kDarkGreen = 32768;
+constexpr Color kLightGold = makeColor(255, 221, 85);
 
 void anchorToPanel(ui_defaults& c) {
     if (ui_defaults* panel = findControl(c.world(), menu::kPanel)) {
@@ -87,7 +85,7 @@ void placeMenu(RoomDef& room) {
     room.place<ui_label>(330, 262, [](ui_label& l) {
         l.uiTextValue = menu::highScoreText(globals(l.world()).highScore);
         l.uiTextColor = colors::white;
-        l.uiBackColor2 = kOlive;
+        l.uiBackColor2 = colors::olive;
         l.uiFont = 0;
         l.uiAlign = 1;
         l.uiDrawOutlines = 3;
@@ -95,9 +93,9 @@ void placeMenu(RoomDef& room) {
         setSize(l, 290, 30);
         anchorToPanel(l);
     });
-    placeIcon(room, 180, "icon_leaderboard", "leaderboard");
-    placeIcon(room, 240, "icon_facebook", "facebook_home");
-    placeIcon(room, 300, "icon_twitter", "twitter");
+    placeIcon(room, 180, "icon_leaderboard", menu::kLeaderboard);
+    placeIcon(room, 240, "icon_facebook", menu::kFacebook);
+    placeIcon(room, 300, "icon_twitter", menu::kTwitter);
     room.place<ui_button_ani>(360, kIconsY, [](ui_button_ani& b) {
         const ImageId icon = b.world().pictures().idOf("icon_sound");
         b.uiButtonSprite = icon;
@@ -106,12 +104,12 @@ void placeMenu(RoomDef& room) {
         b.uiSpriteScale = 0;
         b.uiIsToggle = 1;
         b.uiDrawBackColor = 0;
-        b.uiBackColor = kSilver;
+        b.uiBackColor = colors::silver;
         b.uiHoverMode = 0;
         b.uiWobble = 10;
         b.uiAnimated = 0;
         b.uiEventObject = EventObject::of<menu>();
-        b.uiControlName = "sound_toggle";
+        b.uiControlName = menu::kSoundToggle;
         b.uiButtonState = globals(b.world()).game_music_on ? 0 : 1;
         setSize(b, kIcon, kIcon);
         anchorToPanel(b);
@@ -119,11 +117,11 @@ void placeMenu(RoomDef& room) {
     room.place<ui_button>(440, 350, [](ui_button& b) {
         b.uiTextValue = "Play";
         b.uiFont = 1;
-        b.uiTextColor = kDarkGreen;
-        b.uiBackColor = makeColor(255, 221, 85);
-        b.uiBackColor2 = makeColor(255, 221, 85);
+        b.uiTextColor = colors::darkGreen;
+        b.uiBackColor = kLightGold;
+        b.uiBackColor2 = kLightGold;
         b.uiEventObject = EventObject::of<menu>();
-        b.uiControlName = "playgame";
+        b.uiControlName = menu::kPlay;
         setSize(b, 180, 70);
         anchorToPanel(b);
     });

@@ -31,8 +31,6 @@ constexpr double kFirstVines[] = {100, 300, 500, 700};
 constexpr int kStartPoint = 12;
 constexpr double kSpawnGap = 275;
 constexpr int kMaxSpawnBonus = 50;
-constexpr double kMaxSlideForJump = 50;
-constexpr int kRecatchFrames = 15;
 constexpr double kScrollDamping = 0.85;
 constexpr int kFarLayerDivisor = 6;
 constexpr double kPauseButtonSize = 20;
@@ -128,7 +126,7 @@ void game::endGame() {
         if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
             w.gameServices().postScore(share::leaderboardId, g.highScore);
     }
-    w.notifyType(menu::staticType(), 2, *this);
+    w.notifyType(menu::staticType(), menu::kGameOver, *this);
 }
 
 void game::slideAndSpawn() {

@@ -18,6 +18,10 @@ inline constexpr Color navy = 8388608;
 inline constexpr Color grey = 8421504;
 inline constexpr Color darkGrey = 4210752;
 inline constexpr Color orange = 4235519;
+inline constexpr Color silver = 12632256;
+inline constexpr Color olive = 32896;
+inline constexpr Color darkGreen = 32768;
+inline constexpr Color magenta = 16711935;
 }  // namespace colors
 
 inline constexpr int colorRed(Color c) {

@@ -94,7 +94,7 @@ TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
 
 TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
     toWelcome();
-    const Box b = control("playgame").box();
+    const Box b = control(menu::kPlay).box();
     p.press(b.left + 10, b.top + 10);
     p.frame();
     p.release(b.left + 10, b.top + 10);
@@ -111,7 +111,7 @@ TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
 
 TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     ASSERT_EQ(g.inGame, 1);
     game* controller = p.world.first<game>();
     controller->curScore = 7;  // as if seven vines had been caught
@@ -129,7 +129,7 @@ TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     p.frames(60);  // the menu pops up again and stays; Play starts the next game
     EXPECT_EQ(control(menu::kPanel).uiVisible, 1);
     EXPECT_EQ(control(menu::kPanel).uiAlpha, 1);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     EXPECT_EQ(g.inGame, 1);
     EXPECT_EQ(p.world.first<game>()->curScore, 0);
     // The best survives into a second launch.
@@ -144,10 +144,10 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
     p.settings.files[kSettingsFileName] = "[settings]\ngame_music_on=0\n";
     launch();
     p.frames(120);
-    auto& toggle = static_cast<PushButtonBase&>(control("sound_toggle"));
+    auto& toggle = static_cast<PushButtonBase&>(control(menu::kSoundToggle));
     EXPECT_EQ(toggle.uiButtonState, 1);
     EXPECT_TRUE(p.sound.played().empty());  // the room started silent
-    tapControl("sound_toggle");
+    tapControl(menu::kSoundToggle);
     EXPECT_EQ(g.game_music_on, 1);
     EXPECT_EQ(toggle.uiButtonState, 0);
     EXPECT_TRUE(p.sound.isPlaying(sounds::music));
@@ -158,15 +158,16 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
     setUpWorld(again.world);
     again.world.startRoom("splash");
     again.frames(75);
-    EXPECT_EQ(static_cast<PushButtonBase*>(findControl(again.world, "sound_toggle"))->uiButtonState,
-              0);
+    EXPECT_EQ(
+        static_cast<PushButtonBase*>(findControl(again.world, menu::kSoundToggle))->uiButtonState,
+        0);
     EXPECT_TRUE(again.sound.isPlaying(sounds::music));
-    tapControl("sound_toggle");
+    tapControl(menu::kSoundToggle);
     EXPECT_EQ(g.game_music_on, 0);
     EXPECT_FALSE(p.sound.isPlaying(sounds::music));
     // With the sound off a game end neither sounds nor vibrates.
     p.frames(30);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.sound.clearCalls();
     theToy()->onVine = 0;
     theToy()->y = 440;
@@ -178,17 +179,17 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
 
 TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
     toWelcome();
-    tapControl("twitter");
+    tapControl(menu::kTwitter);
     ASSERT_EQ(p.browser.opened.size(), 1u);
     EXPECT_NE(p.browser.opened[0].find("/intent/tweet?original_referer="), std::string::npos);
-    tapControl("facebook_home");
+    tapControl(menu::kFacebook);
     p.frames(30);
     EXPECT_EQ(p.social.dialogs.size(), 1u);  // the fake signs in at once
 }
 
 TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.frames(5);
     p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
     p.frame();
@@ -213,7 +214,7 @@ TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
 
 TEST_F(AppFlow, SystemPauseEndsByItselfWhenTheSystemLetsGo) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.system.paused = true;
     p.frames(2);
     EXPECT_EQ(g.game_paused, 1);
@@ -233,7 +234,7 @@ namespace {
 
 TEST_F(AppFlow, SpaceReleasedJumpsLikeTheFinger) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.frames(3);
     p.keyDown(keys::space);
     p.frame();
@@ -264,7 +265,7 @@ TEST_F(AppFlow, PauseOverTheMenuShowsNoFrozenPictureAndCarriesOverToTheNextGame)
     p.system.paused = false;
     p.frame();
     ASSERT_EQ(g.game_paused, 0);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     ASSERT_EQ(g.inGame, 1);
     EXPECT_EQ(thePause().just_unpaused, 1);  // still set from the pause over the menu
     p.tap(600, 200);
