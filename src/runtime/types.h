@@ -63,6 +63,9 @@ struct Box {
 struct Handle {
     std::uint32_t slot = 0;
     std::uint32_t serial = 0;  // 0: no instance
+    // The world that made it: in another world the handle names nothing (and a debug build
+    // stops, as only a programming error gets it there).
+    std::uint32_t world = 0;
 
     bool none() const { return serial == 0; }
     explicit operator bool() const { return serial != 0; }
