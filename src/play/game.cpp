@@ -151,7 +151,7 @@ void game::onStep() {
     World& w = world();
     Globals& g = globals(w);
     if (w.system().osPaused())
-        if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+        if (Instance* pz = pauseObject()) pz->setTimer(pause::kStartTimer, 1);
     updateScoreLabel();
     if (curScore > g.highScore && gotHighScore == 0) {
         play_sound(w, sounds::newBest, 1, 0);
@@ -256,7 +256,11 @@ void game::onKeyUp(int code) {
     // Space is the keyboard's finger: letting go of it jumps like letting go of the screen.
     if (code == keys::space && globals(world()).inGame) jump(false);
     if (code != keys::control) return;
-    if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+    // The player's own pause, as the pause button's: a pause that ended as soon as the system
+    // said the app runs would end in the frame it starts, and only swallow the next jump.
+    Instance* p = pauseObject();
+    if (auto* pz = World::cast<pause>(p)) pz->user_paused = 1;
+    if (p) p->setTimer(pause::kStartTimer, 1);
 }
 
 void game::onTimer(int index) {

@@ -50,6 +50,7 @@ struct AppFlow : ::testing::Test {
     }
     toy* theToy() { return p.world.first<toy>(); }
     pause& thePause() { return *p.world.get<pause>(g.game_pause_object); }
+    void pausedByThePlayer(bool byKey);
 };
 
 TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
@@ -187,12 +188,29 @@ TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
     EXPECT_EQ(p.social.dialogs.size(), 1u);  // the fake signs in at once
 }
 
+// The player's own pauses, by the pause button or the control key, freeze the game until a
+// press, and the release of that press does not jump.
 TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
+    pausedByThePlayer(false);
+}
+
+TEST_F(AppFlow, ControlKeyFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
+    pausedByThePlayer(true);
+}
+
+void AppFlow::pausedByThePlayer(bool byKey) {
     toWelcome();
     tapControl(menu::kPlay);
     p.frames(5);
-    p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
-    p.frame();
+    if (byKey) {
+        p.keyDown(keys::control);
+        p.frame();
+        p.keyUp(keys::control);
+        p.frames(2);
+    } else {
+        p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
+        p.frame();
+    }
     ASSERT_EQ(g.game_paused, 1);
     auto* bubble = p.world.get<ui_bubble>(thePause().msg_instance);
     ASSERT_NE(bubble, nullptr);
