@@ -138,7 +138,8 @@ TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
     auto& label = labelOf(*b);
     ASSERT_EQ(label.numitems, 4);  // 480 wide rows of 12-pixel glyphs: 105 high
     const double grown = b->boxHeight();
-    EXPECT_GT(grown, 100);
+    // The text area (80 of the box's 100) needs 25 more, so the box grows by 25 x 100 / 80.
+    EXPECT_DOUBLE_EQ(grown, 100 + 25 * 100.0 / 80);
     EXPECT_EQ(b->box().bottom(), 460);  // still above its point
     EXPECT_GE(label.y, b->box().top);
     EXPECT_LE(label.y + label.uiCurHeight, b->box().bottom());
@@ -147,6 +148,25 @@ TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
     frames(1);
     EXPECT_EQ(b->boxHeight(), grown);
     EXPECT_EQ(b->boxWidth(), 200);  // the second layout is at uiBubbleWidth
+}
+
+// A box of 20 or less leaves a text area of no height: the box grows by what the text area
+// gains (at least to uiBubbleMin), instead of by that times an infinite ratio.
+TEST_F(Bubble, ATextAreaOfNoHeightGrowsToTheLeastHeight) {
+    for (const double height : {20.0, 10.0}) {
+        SCOPED_TRACE(height);
+        KitWorld q;
+        auto& b = q.world.create<ui_bubble>(300, 300);
+        b.uiSetHeight = height;
+        b.uiTextValue = "Hi";
+        q.frames(2);
+        EXPECT_DOUBLE_EQ(b.uiTextHeight, 50);
+        EXPECT_DOUBLE_EQ(b.boxHeight(), 70);
+        EXPECT_DOUBLE_EQ(b.box().top, 230);  // above its point, as side 0 asks
+        const auto& label = *q.world.get<ui_label>(b.curLB);
+        EXPECT_GE(label.y, b.box().top);
+        EXPECT_LE(label.y + label.uiCurHeight, b.box().bottom());
+    }
 }
 
 TEST_F(Bubble, SpeechImageSetsTheTextArea) {
