@@ -1,5 +1,7 @@
 #include "app/menu_layout.h"
 
+#include <string_view>
+
 #include "app/facebook.h"
 #include "app/globals.h"
 #include "app/menu.h"
@@ -32,15 +34,18 @@ void setSize(ui_defaults& c, double w, double h) {
     c.uiSetHeight = h;
 }
 
-// The three share and leaderboard icons: animated buttons that wobble.
+// The three share and leaderboard icons: animated buttons that wobble. Only the leaderboard's
+// sets the second colour and the text colour (no icon has a caption, so neither shows).
 void placeIcon(RoomDef& room, double x, const char* picture, const char* name) {
     room.place<ui_button_ani>(x, kIconsY, [picture, name](ui_button_ani& b) {
         b.uiButtonSprite = b.world().pictures().idOf(picture);
         b.uiSpriteScale = 0;
         b.uiDrawBackColor = 0;
         b.uiBackColor = colors::yellow;
-        b.uiBackColor2 = colors::white;
-        b.uiTextColor = colors::yellow;
+        if (std::string_view(name) == menu::kLeaderboard) {
+            b.uiBackColor2 = colors::white;
+            b.uiTextColor = colors::yellow;
+        }
         b.uiHoverMode = 0;
         b.uiWobble = 10;
         b.uiAnimated = 1;
@@ -116,7 +121,6 @@ void placeMenu(RoomDef& room) {
     });
     room.place<ui_button>(440, 350, [](ui_button& b) {
         b.uiTextValue = "Play";
-        b.uiFont = 1;
         b.uiTextColor = colors::darkGreen;
         b.uiBackColor = kLightGold;
         b.uiBackColor2 = kLightGold;

@@ -16,6 +16,7 @@
 #include "ui/core/find_control.h"
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"
+#include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/core/ui_image.h"
 
@@ -91,6 +92,24 @@ TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
     EXPECT_EQ(music.sound, sounds::music);
     EXPECT_TRUE(music.loop);
     EXPECT_EQ(music.priority, 1);
+}
+
+// The menu's controls set what the layout asks of each and keep the kit's defaults otherwise:
+// Play names no font (so font 0), and only the leaderboard icon sets the second colour and
+// the text colour.
+TEST_F(AppFlow, MenuControlsKeepTheDefaultsTheLayoutDoesNotSet) {
+    toWelcome();
+    EXPECT_EQ(control(menu::kPlay).uiFont, 0);
+    const ui_button_ani& plain = p.world.create<ui_button_ani>(0, 0);
+    auto icon = [&](const char* name) -> ui_button_ani& {
+        return static_cast<ui_button_ani&>(control(name));
+    };
+    for (const char* name : {menu::kFacebook, menu::kTwitter}) {
+        EXPECT_EQ(icon(name).uiBackColor2, plain.uiBackColor2) << name;
+        EXPECT_EQ(icon(name).uiTextColor, plain.uiTextColor) << name;
+    }
+    EXPECT_EQ(icon(menu::kLeaderboard).uiBackColor2, colors::white);
+    EXPECT_EQ(icon(menu::kLeaderboard).uiTextColor, colors::yellow);
 }
 
 TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
