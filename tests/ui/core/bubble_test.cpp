@@ -110,21 +110,26 @@ TEST_F(Bubble, SidesOfTheAnchorPoint) {
     // A 200 x 100 bubble at (400, 240); its text area is inset by 10 and 180 wide.
     const Case cases[] = {
         {0, 400, 140, 410}, {1, 400, 240, 410}, {2, 200, 240, 210}, {3, 200, 140, 210}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.side);
-        KitWorld q;
-        auto& b = q.world.create<ui_bubble>(400, 240);
-        b.uiBubblePos = k.side;
-        b.uiTextValue = "Hello";
-        q.frames(2);
-        EXPECT_EQ(b.box().left, k.boxLeft);
-        EXPECT_EQ(b.box().top, k.boxTop);
-        auto& label = *q.world.get<ui_label>(b.curLB);
-        EXPECT_EQ(label.x, k.labelLeft);
-        EXPECT_EQ(label.boxWidth(), 180);
-        // One line of 17 + 5 in a text area of 80: centred by 29 inside the box.
-        EXPECT_EQ(label.y, k.boxTop + 10 + 29);
-    }
+    // A bubble that draws no box (and no image) lies there all the same, so its hit area is
+    // where its text is.
+    for (const Case& k : cases)
+        for (const int drawBox : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "side " << k.side << ", box drawn " << drawBox);
+            KitWorld q;
+            auto& b = q.world.create<ui_bubble>(400, 240);
+            b.uiBubblePos = k.side;
+            b.uiDrawBackColor = drawBox;
+            b.uiTextValue = "Hello";
+            q.frames(2);
+            EXPECT_EQ(b.box().left, k.boxLeft);
+            EXPECT_EQ(b.box().top, k.boxTop);
+            auto& label = *q.world.get<ui_label>(b.curLB);
+            EXPECT_EQ(label.x, k.labelLeft);
+            EXPECT_EQ(label.boxWidth(), 180);
+            // One line of 17 + 5 in a text area of 80: centred by 29 inside the box.
+            EXPECT_EQ(label.y, k.boxTop + 10 + 29);
+            EXPECT_EQ(q.canvas.callsOf(DrawOp::roundRect).size(), drawBox ? 2u : 0u);
+        }
 }
 
 TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
