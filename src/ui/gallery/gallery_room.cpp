@@ -18,7 +18,8 @@ void addGalleryRoom(World& world) {
     room.width = 800;
     room.height = 480;
     room.fps = 30;
-    room.backgroundColor = 4535323;  // slate
+    constexpr Color kSlate = 4535323;
+    room.backgroundColor = kSlate;
     room.place<gallery_controller>(0, 0);
     world.addRoom(std::move(room));
 }
