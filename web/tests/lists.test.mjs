@@ -2,7 +2,7 @@
 // touch tap on a row picks it and the gallery reports the pick.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, openGame, start, state } from './browser.mjs';
+import { byName, frames, openGame, pagePoint, start, state, until } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -11,23 +11,6 @@ before(async () => {
 after(async () => {
   await env.close();
 });
-
-const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
-
-async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
-  return state(page);
-}
-
-async function pagePoint(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    const s = window.tandrel.state();
-    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
-  }, [x, y]);
-}
 
 // Turns the gallery's pages with its ">" button until the lists are shown.
 async function openListsPage(page, tap) {
