@@ -185,6 +185,12 @@ TEST_F(ExtList, BadRowsAndSizesNeitherCrashNorHang) {
         EXPECT_TRUE(std::isfinite(l.bottomline));
         l.destroy();
     }
+    auto& empty = ext(0);
+    p.tap(150, 150);
+    frames(3);
+    EXPECT_EQ(empty.itemindex, 0);
+    EXPECT_EQ(empty.noscroll, 1);
+    empty.destroy();
     auto& l = ext(5);
     l.maxLineHeight = nan;
     l.uiSetHeight = 0;

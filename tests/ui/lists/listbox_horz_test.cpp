@@ -262,6 +262,12 @@ TEST_F(Strip, BadSizesNeitherCrashNorHang) {
         EXPECT_TRUE(std::isfinite(l.drawy));
         l.destroy();
     }
+    auto& empty = strip(0);
+    p.tap(250, 150);
+    frames(3);
+    EXPECT_EQ(empty.itemindex, 0);
+    EXPECT_EQ(got.got.size(), 1u);  // no items: the pick is 0 and still reported
+    empty.destroy();
     for (double size : values) {
         SCOPED_TRACE(size);
         auto& l = strip(30);
