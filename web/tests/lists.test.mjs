@@ -36,7 +36,8 @@ test('a drag scrolls a list and a touch tap picks a row', async () => {
   };
   let s = await openListsPage(page, tap);
 
-  // A quick upward drag on the memo: it follows the mouse, then flings further.
+  // An upward drag of 80 pixels on the memo: the rows follow it (and fling on further when
+  // the browser ran the drag within 160 ms), then come to rest.
   const memo = byName(s, 'Memo');
   const x = memo.boxX + memo.boxWidth / 2;
   const from = await pagePoint(page, x, memo.boxY + 170);
@@ -47,11 +48,12 @@ test('a drag scrolls a list and a touch tap picks a row', async () => {
   await page.mouse.move(to.x, to.y, { steps: 2 });
   await frames(page, 1);
   await page.mouse.up();
-  s = await until(page, (s) => s.instances.find((i) => i.uiControlName === 'Memo').drawy < -60);
+  s = await until(page, (s) => s.instances.find((i) => i.uiControlName === 'Memo').drawy <= -60);
   await frames(page, 40);
-  s = await state(page);
-  const rest = byName(s, 'Memo').drawy;
-  assert.ok(rest < -80, `the memo rests at ${rest}`);
+  const rest = byName(await state(page), 'Memo').drawy;
+  await frames(page, 5);
+  assert.equal(byName(await state(page), 'Memo').drawy, rest);
+  assert.ok(rest <= -70, `the memo rests at ${rest}`);
 
   // A touch tap on the fifth row of the items list (under the header band) picks row 4.
   const items = byName(s, 'Items');
