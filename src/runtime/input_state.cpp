@@ -3,20 +3,43 @@
 namespace tandrel {
 
 void InputState::pointerMove(double x, double y) {
-    x_ = x;
-    y_ = y;
+    applyPointer({PointerEvent::Move, x, y});
 }
 
 void InputState::pointerDown() {
-    if (held_) return;
-    held_ = true;
-    pressed_ = true;
+    applyPointer({PointerEvent::Down, x_, y_});
 }
 
 void InputState::pointerUp() {
-    if (!held_) return;
-    held_ = false;
-    released_ = true;
+    applyPointer({PointerEvent::Up, x_, y_});
+}
+
+void InputState::applyPointer(const PointerEvent& e) {
+    if (released_) {
+        // A flood of moves keeps only the latest place; presses and releases are kept in order.
+        if (e.kind == PointerEvent::Move && !deferred_.empty() &&
+            deferred_.back().kind == PointerEvent::Move)
+            deferred_.back() = e;
+        else if (deferred_.size() < kDeferredLimit)
+            deferred_.push_back(e);
+        return;
+    }
+    switch (e.kind) {
+        case PointerEvent::Move:
+            x_ = e.x;
+            y_ = e.y;
+            break;
+        case PointerEvent::Down:
+            if (held_) return;
+            held_ = true;
+            pressed_ = true;
+            break;
+        case PointerEvent::Up:
+            if (!held_) return;
+            held_ = false;
+            released_ = true;
+            break;
+    }
 }
 
 void InputState::wheel(int notches) {
@@ -51,6 +74,9 @@ std::vector<int> InputState::keysHeld() const {
 
 void InputState::endFrame() {
     pressed_ = released_ = false;
+    std::vector<PointerEvent> waiting;
+    waiting.swap(deferred_);
+    for (const PointerEvent& e : waiting) applyPointer(e);
     wheel_ = 0;
     for (int code : pressedList_) pressedKeys_[code] = false;
     for (int code : releasedList_) releasedKeys_[code] = false;

@@ -1,7 +1,9 @@
 #pragma once
 // What the player did since the last frame. The front end feeds it between frames; the world
 // reads it during the frame and clears the one-frame edges at the end of it. The primary
-// pointer is the left mouse button or the first touch point.
+// pointer is the left mouse button or the first touch point. Pointer events that come after a
+// release in the same frame wait for the next one, so that a quick second tap is never paired
+// with the first tap's release (a button would see a whole press and release at once).
 
 #include <array>
 #include <string>
@@ -45,12 +47,20 @@ class InputState {
     void endFrame();
 
   private:
+    struct PointerEvent {
+        enum Kind { Move, Down, Up } kind;
+        double x, y;
+    };
+    void applyPointer(const PointerEvent& e);
+
     static bool valid(int code) { return code >= 0 && code < kKeys; }
     static constexpr int kKeys = 256;
+    static constexpr std::size_t kDeferredLimit = 256;
     static constexpr std::size_t kTypedLimit = 1024;
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
+    std::vector<PointerEvent> deferred_;  // after this frame's release, for the next frame
     int wheel_ = 0;
     bool shift_ = false;
     std::array<bool, kKeys> heldKeys_{}, pressedKeys_{}, releasedKeys_{};
