@@ -22,6 +22,9 @@ class InputState {
     void keyUp(int code);
     void setShift(bool held) { shift_ = held; }
     void typeText(std::string_view utf8);
+    // A paste: the clipboard's text joins the typed characters without its line breaks, up
+    // to a limit far above any text control's (a larger paste keeps its start).
+    void pasteText(std::string_view utf8);
 
     // --- read by the game -------------------------------------------------------------------
     double pointerX() const { return x_; }
@@ -48,6 +51,7 @@ class InputState {
     static bool valid(int code) { return code >= 0 && code < kKeys; }
     static constexpr int kKeys = 256;
     static constexpr std::size_t kTypedLimit = 1024;
+    static constexpr std::size_t kPasteLimit = 64 * 1024;
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;

@@ -193,6 +193,14 @@
     if (game) game._tandrel_key(e.keyCode, 0, e.shiftKey ? 1 : 0);
   });
 
+  // Ctrl+V and the browser's own paste: the clipboard's text goes to the focused edit box.
+  window.addEventListener('paste', (e) => {
+    const text = e.clipboardData && e.clipboardData.getData('text');
+    if (!game || !text) return;
+    withString(text, game._tandrel_paste);
+    e.preventDefault();
+  });
+
   window.addEventListener('touchend', unlock);
   for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
     window.addEventListener(type, (e) => e.preventDefault());

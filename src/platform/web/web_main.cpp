@@ -66,6 +66,11 @@ EMSCRIPTEN_KEEPALIVE void tandrel_type(const char* utf8) {
     if (app && utf8) app->world().input().typeText(utf8);
 }
 
+// The page's paste: line breaks dropped, as every paste.
+EMSCRIPTEN_KEEPALIVE void tandrel_paste(const char* utf8) {
+    if (app && utf8) app->world().input().pasteText(utf8);
+}
+
 EMSCRIPTEN_KEEPALIVE void tandrel_autoplay(int on) {
     if (app) app->setAutoplay(on != 0);
 }
