@@ -81,6 +81,9 @@ void InputState::endFrame() {
     for (int code : releasedList_) releasedKeys_[code] = false;
     pressedList_.clear();
     releasedList_.clear();
+    // Characters no text control took in their frame are not kept for a later focus: typing
+    // with nothing focused must not land in the next box that is tapped.
+    typed_.clear();
 }
 
 }  // namespace tandrel

@@ -41,7 +41,8 @@ class InputState {
     const std::vector<int>& keysReleased() const { return releasedList_; }
     std::vector<int> keysHeld() const;
     bool shift() const { return shift_ || keyHeld(16); }
-    // The typed characters not yet taken; text controls read and empty it.
+    // The characters typed for this frame; text controls read and empty it, and the end of
+    // the frame drops what none took.
     std::string& typedText() { return typed_; }
 
     // Clears the one-frame edges; the world calls it at the end of each frame.

@@ -204,7 +204,7 @@ void ui_editbox::onDialogResult(const DialogResult& result) {
         }
         if (taken) {
             modified = 1;
-            notifyEventObject(Reach::typeOnly);
+            reportAnswered(*this);
         }
     }
     uitextboxmsg = -1;

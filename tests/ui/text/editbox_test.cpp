@@ -319,10 +319,22 @@ TEST_F(Editbox, ReportsArePressesAndAnswersToAnObjectType) {
     EXPECT_TRUE(p.dialog.requests.empty());
     EXPECT_TRUE(p.sound.played().empty());  // no click
 
+    // An answer set while the dialog was open reports 0, whatever uiEventNum says.
+    auto& asking = box(100, 300, "asking");
+    asking.uiInLineEditing = 0;
+    p.tap(150, 310);
+    asking.uiEventObject = EventObject::of<receiver>();
+    asking.uiEventNum = 6;
+    p.dialog.answer(asking.uitextboxmsg, true, "yes");
+    frames(1);
+    ASSERT_EQ(r.got.size(), 2u);
+    EXPECT_EQ(r.got[1].number, 0);
+    EXPECT_EQ(r.got[1].sender, "asking");
+
     auto& single = box(100, 200, "single");
     single.uiEventObject = r.handle();  // an instance: type-only reports reach no one
     p.tap(150, 210);
-    EXPECT_EQ(r.got.size(), 1u);
+    EXPECT_EQ(r.got.size(), 2u);
 }
 
 TEST_F(Editbox, FocusAsksTheKeyboardToShow) {

@@ -158,6 +158,29 @@ TEST_F(Keyboard, SlidesTheScreenUpForABoxUnderItAndBackByTheSameAmount) {
     EXPECT_EQ(k.uiVisible, 0);
 }
 
+TEST_F(Keyboard, EnterToABoxUnderTheBoardSlidesItIntoSight) {
+    auto& top = box(100, 50, "top");
+    auto& low = box(100, 400, "low");
+    top.uiTabOrder = 90001;
+    low.uiTabOrder = 90002;
+    focus(top);
+    EXPECT_EQ(k.guiSlide, 0);
+    EXPECT_EQ(low.uiMouseHandle, 0);  // under the board
+    press(keyOf(k.enter_key));
+    frames(31);
+    EXPECT_EQ(low.isFocused, 1);
+    EXPECT_EQ(k.guiSlide, 400 + 32 + 50 * 0.8 - 264);
+    EXPECT_NEAR(low.y + low.boxHeight(), k.boardy - 50 * k.yfc, 2);
+    EXPECT_EQ(low.uiMouseHandle, 1);
+    EXPECT_EQ(top.uiMouseHandle, 1);
+
+    p.world.notify(top.handle(), ui_editbox::kTakeFocus, top);  // slid off the top: back down
+    frames(31);
+    EXPECT_EQ(k.guiSlide, 0);
+    EXPECT_NEAR(top.y, 50, 2);
+    EXPECT_EQ(low.uiMouseHandle, 0);
+}
+
 TEST_F(Keyboard, BlocksWhatItCoversAndFreesItWhenHidden) {
     auto& b = box(100, 50);
     auto& under = make<ui_button>(300, 350);

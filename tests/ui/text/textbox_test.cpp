@@ -102,11 +102,13 @@ TEST_F(Textbox, DialogAnswers) {
         ASSERT_EQ(q.dialog.requests.size(), 1u);
         EXPECT_EQ(other.uiMouseHandle, 0);
         t.uiEventObject = EventObject::of<receiver>();  // set while the dialog is open
+        t.uiEventNum = 5;                               // an answer reports 0 whatever this is
         q.dialog.answer(t.uitextboxmsg, k.confirmed, k.answer);
         q.frame();
         EXPECT_EQ(t.uiTextValue, k.expect);
         EXPECT_EQ(t.modified, k.modified);
-        EXPECT_EQ(r.got.size(), static_cast<std::size_t>(k.modified));
+        ASSERT_EQ(r.got.size(), static_cast<std::size_t>(k.modified));
+        for (const auto& got : r.got) EXPECT_EQ(got.number, 0);
         EXPECT_EQ(t.uitextboxmsg, -1);
         EXPECT_EQ(other.uiMouseHandle, 1);
     }
