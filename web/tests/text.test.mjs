@@ -45,6 +45,28 @@ describe('text entry', () => {
     await context.close();
   });
 
+  test("a phone: a box without the kit's keyboard brings up the device's own, and it types", async () => {
+    const { context, page } = await openGame(env, {
+      query: '?room=gallery',
+      context: { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    });
+    const tap = (p) => page.touchscreen.tap(p.x, p.y);
+    let s = await textPage(page, tap);
+    const box = named(s, 'edit own keys');
+    await tap(await centreOf(page, box));
+    await frames(page, 3);
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), 'INPUT');
+    await page.keyboard.type('hé€');
+    await frames(page, 2);
+    await page.keyboard.press('Backspace');
+    s = await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue === 'hé'), box.id);
+    assert.ok(!s.instances.some((i) => i.type === 'ui_keyboard' && i.shown === 1), 'no kit keyboard');
+    await tap(await centreOf(page, named(s, 'edit plain'))); // a box with the kit's keyboard
+    await frames(page, 3);
+    assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'INPUT');
+    await context.close();
+  });
+
   test('a paste goes into the focused edit box without its line breaks', async () => {
     const { context, page } = await openGame(env, { query: '?room=gallery' });
     const tap = (p) => page.mouse.click(p.x, p.y);

@@ -127,6 +127,17 @@ TEST_F(Editbox, HeldBackspaceDeletesAtOnceThenEverySecondFrame) {
     EXPECT_EQ(b.uiTextValue, "abcdef");
 }
 
+TEST_F(Editbox, CharactersTypedInTheFrameOfAnEditingKeyComeFirst) {
+    auto& b = box();
+    focus(b);
+    p.type("hé€");
+    p.keyDown(keys::backspace);
+    frames(1);
+    p.keyUp(keys::backspace);
+    frames(1);
+    EXPECT_EQ(b.uiTextValue, "hé");
+}
+
 TEST_F(Editbox, LongTextScrollsToTheCaret) {
     auto& b = box();
     std::string text;
