@@ -60,9 +60,34 @@ void InputState::keyUp(int code) {
     releasedList_.push_back(code);
 }
 
+namespace {
+
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+}  // namespace
+
 void InputState::typeText(std::string_view utf8) {
     typed_.append(utf8);
-    if (typed_.size() > kTypedLimit) typed_.erase(0, typed_.size() - kTypedLimit);
+    if (typed_.size() <= kTypedLimit) return;
+    // The oldest characters go, whole: never half of one left at the front.
+    std::size_t cut = typed_.size() - kTypedLimit;
+    while (cut < typed_.size() && continuation(typed_[cut])) ++cut;
+    typed_.erase(0, cut);
+}
+
+void InputState::pasteText(std::string_view utf8) {
+    const std::size_t room = typed_.size() < kPasteLimit ? kPasteLimit - typed_.size() : 0;
+    std::size_t kept = 0;
+    std::string add;
+    for (char c : utf8) {
+        if (c == '\n' || c == '\r') continue;
+        if (kept >= room && !continuation(c)) break;
+        add += c;
+        ++kept;
+    }
+    typed_.append(add);
 }
 
 std::vector<int> InputState::keysHeld() const {
@@ -82,6 +107,9 @@ void InputState::endFrame() {
     for (int code : releasedList_) releasedKeys_[code] = false;
     pressedList_.clear();
     releasedList_.clear();
+    // Characters no text control took in their frame are not kept for a later focus: typing
+    // with nothing focused must not land in the next box that is tapped.
+    typed_.clear();
 }
 
 }  // namespace tandrel

@@ -24,6 +24,9 @@ class InputState {
     void keyUp(int code);
     void setShift(bool held) { shift_ = held; }
     void typeText(std::string_view utf8);
+    // A paste: the clipboard's text joins the typed characters without its line breaks, up
+    // to a limit far above any text control's (a larger paste keeps its start).
+    void pasteText(std::string_view utf8);
 
     // --- read by the game -------------------------------------------------------------------
     double pointerX() const { return x_; }
@@ -40,7 +43,8 @@ class InputState {
     const std::vector<int>& keysReleased() const { return releasedList_; }
     std::vector<int> keysHeld() const;
     bool shift() const { return shift_ || keyHeld(16); }
-    // The typed characters not yet taken; text controls read and empty it.
+    // The characters typed for this frame; text controls read and empty it, and the end of
+    // the frame drops what none took.
     std::string& typedText() { return typed_; }
 
     // Clears the one-frame edges; the world calls it at the end of each frame.
@@ -57,6 +61,7 @@ class InputState {
     static constexpr int kKeys = 256;
     static constexpr std::size_t kDeferredLimit = 256;
     static constexpr std::size_t kTypedLimit = 1024;
+    static constexpr std::size_t kPasteLimit = 64 * 1024;
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
