@@ -231,7 +231,7 @@ TEST_F(WindowTest, TypingGoesIntoTheGallerysEditBoxAsTyped) {
     const std::string window = openGame(game, report, {"--gallery"});
     ASSERT_FALSE(window.empty()) << "no window appeared";
     resize(window, 800, 480);
-    for (int page = 0; page < 2; ++page) clickRoomPoint(window, 800, 480, 765, 20);  // ">"
+    for (int page = 0; page < 3; ++page) clickRoomPoint(window, 800, 480, 765, 20);  // ">"
     clickRoomPoint(window, 800, 480, 320, 84);  // "edit plain", past its text: caret at the end
     xdotool({"type", "--window", window, "--delay", "60", " Zoë #2"});
     std::this_thread::sleep_for(500ms);
