@@ -204,20 +204,47 @@ TEST_F(TandrelCommand, NoDisplayPointsToHeadless) {
 }
 
 // Frames that no output needs are not drawn; the pictures written are the same as when every
-// frame is, the test room's screen snapshot (taken every 30 frames) included.
+// frame is, screen snapshots included: the test room takes one every 30 frames, and the pause
+// shows one of the game it froze.
 TEST_F(TandrelCommand, DrawingOnlyTheWrittenFramesChangesNoPicture) {
+    // Play, then the pause button, found in a first run's report.
+    const std::string first = file("first.json");
+    ASSERT_EQ(tandrel({"--headless", "--frames", "150", "--report", first}).status, 0);
+    const std::string json = proc::readAll(first);
+    const std::string play = "\"uiControlName\": \"playgame\"", pause = "\"type\": \"pause\"";
+    const std::string playAt =
+        std::to_string(fieldNear(json, play, "boxX") + fieldNear(json, play, "boxWidth") / 2) +
+        " " +
+        std::to_string(fieldNear(json, play, "boxY") + fieldNear(json, play, "boxHeight") / 2);
+    const std::string pauseAt = std::to_string(fieldNear(json, pause, "x")) + " " +
+                                std::to_string(fieldNear(json, pause, "y"));
+    const std::string paused =
+        file("pause.txt", "150 press " + playAt + "\n152 release " + playAt + "\n200 press " +
+                              pauseAt + "\n202 release " + pauseAt + "\n");
+
     const fs::path all = dir_ / "all";
-    const std::string last = file("last.png");
-    for (const char* room : {"test", "game"}) {
-        ASSERT_EQ(tandrel({"--headless", "--room", room, "--frames", "95", "--screenshots",
-                           all.string(), "--every", "1"})
-                      .status,
-                  0);
-        ASSERT_EQ(
-            tandrel({"--headless", "--room", room, "--frames", "95", "--screenshot", last}).status,
-            0);
-        EXPECT_EQ(proc::readAll(last), proc::readAll((all / "frame_000095.png").string())) << room;
+    const std::string last = file("last.png"), report = file("report.json");
+    struct Case {
+        std::vector<std::string> args;
+        std::string frames;
+    };
+    const Case cases[] = {
+        {{"--room", "test"}, "95"},
+        {{"--input", paused, "--report", report}, "230"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", c.frames};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<std::string> every = args, once = args;
+        every.insert(every.end(), {"--screenshots", all.string(), "--every", "1"});
+        once.insert(once.end(), {"--screenshot", last});
+        ASSERT_EQ(tandrel(every).status, 0);
+        ASSERT_EQ(tandrel(once).status, 0);
+        const std::string shot = "frame_" + std::string(6 - c.frames.size(), '0') + c.frames;
+        EXPECT_EQ(proc::readAll(last), proc::readAll((all / (shot + ".png")).string()))
+            << c.args[1];
     }
+    EXPECT_NE(proc::readAll(report).find("\"game_paused\": 1"), std::string::npos);
 }
 
 }  // namespace
