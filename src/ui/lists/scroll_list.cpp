@@ -14,11 +14,16 @@ namespace {
 constexpr double kTapDistance = 15;  // a release nearer the press than this is a tap
 constexpr double kFlingWindowMs = 160;
 constexpr double kLargestRowSize = 100000;
+constexpr double kSizeSlack = 1e-6;
 
 }  // namespace
 
 double cleanRowSize(double size) {
     return std::isnan(size) ? 0 : std::clamp(size, 0.0, kLargestRowSize);
+}
+
+bool reaches(double length, double size) {
+    return length >= size - kSizeSlack;
 }
 
 double ScrollList::rowHeight() {

@@ -114,19 +114,26 @@ TEST_F(ExtList, ARowTallerThanTheMarginBeginningAboveItIsNotDrawn) {
     EXPECT_NE(std::count(drawnAt.begin(), drawnAt.end(), 1), 0);
 }
 
+// Also where the box's scale makes its height a rounding step more than the rows (11 rows).
 TEST_F(ExtList, RowsExactlyAsHighAsTheListScrollButRestAtZero) {
-    auto& l = ext(10);  // 210
-    EXPECT_EQ(l.noscroll, 0);
-    EXPECT_EQ(l.bottomline, 0);
-    for (const DrawCall& c : calls(DrawOp::image)) EXPECT_NE(c.frame, 4);
-    p.press(150, 150);
-    frame();
-    p.move(150, 180);
-    frame();
-    EXPECT_EQ(l.drawy, 30);
-    p.release(150, 180);
-    frames(20);
-    EXPECT_EQ(l.drawy, 0);
+    for (int n : {10, 11, 22, 44}) {
+        SCOPED_TRACE(n);
+        auto& l = list<ui_listbox_ext>(100, 100, 200, n * kTh);
+        l.items = numberedRows(n);
+        frame();
+        EXPECT_EQ(l.noscroll, 0);
+        EXPECT_EQ(l.bottomline, 0);
+        for (const DrawCall& c : calls(DrawOp::image)) EXPECT_NE(c.frame, 4);
+        p.press(150, 150);
+        frame();
+        p.move(150, 180);
+        frame();
+        EXPECT_EQ(l.drawy, 30);
+        p.release(150, 180);
+        frames(20);
+        EXPECT_EQ(l.drawy, 0);
+        l.destroy();
+    }
 }
 
 TEST_F(ExtList, MoveToTopJumpsAtTheNextStep) {

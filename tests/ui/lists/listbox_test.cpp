@@ -461,5 +461,23 @@ TEST_F(Listbox, OpensAsADropDownThatReportsOnlyToItsCombobox) {
     EXPECT_TRUE(got.got.empty());
 }
 
+// A drop-down is exactly as high as its rows, whatever the row count: the scale that sizes it
+// may make its box a rounding step short of n x th, which must not count as scrolling.
+TEST_F(Listbox, ADropDownAsHighAsItsRowsNeverScrolls) {
+    auto& combo = make<ui_defaults>(50, 50);
+    for (int font : {0, 1}) {
+        combo.uiFont = font;
+        const double th = font == 0 ? kTh : 29;
+        for (int n = 1; n <= 60; ++n) {
+            auto& l = make<ui_listbox>(60, 83);
+            l.openAsDropDown(combo, numberedRows(n), n * th);
+            frame();
+            EXPECT_EQ(l.noscroll, 1) << "font " << font << ", " << n << " rows";
+            EXPECT_EQ(calls(DrawOp::roundRect).size(), 2u);  // background, outline: no footer
+            l.destroy();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tandrel::test
