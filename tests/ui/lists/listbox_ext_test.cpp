@@ -108,6 +108,8 @@ TEST_F(ExtList, ARowTallerThanTheMarginBeginningAboveItIsNotDrawn) {
         (void)top;
         return i == 0 ? 300.0 : 21.0;
     };
+    frame();  // the tall row makes the list scroll
+    drawnAt.clear();
     l.drawy = -100;  // row 0 runs from 0 to 300, begins 100 above the window
     frame();
     EXPECT_EQ(std::count(drawnAt.begin(), drawnAt.end(), 0), 0);

@@ -148,6 +148,16 @@ TEST_F(Listbox, SpringsBackInStepsOfASixthPlusTwo) {
     EXPECT_DOUBLE_EQ(l.drawy, l.bottomline - 23);
     frames(5);
     EXPECT_DOUBLE_EQ(l.drawy, l.bottomline);
+
+    // Rows that all fit after the list was scrolled down (new, fewer items) come back to the
+    // top: left there they would stay out of sight, with no drag or wheel to bring them back.
+    l.drawy = -300;
+    l.items = numberedRows(3);
+    frames(20);
+    EXPECT_EQ(l.noscroll, 1);
+    EXPECT_EQ(l.drawy, 0);
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts().front(), "row 0");
 }
 
 TEST_F(Listbox, OverPullingByAThirdEndsTheDragWhileTheFingerIsDown) {
