@@ -96,6 +96,13 @@ TEST_F(ExtList, RowsOfTheirOwnHeightsMoveTheLowestOffsetAsTheListScrolls) {
     // Total at the top: rows starting up to 211 drawn (0..4: 40, 60, 40, 60, 40 = 240 > 211
     // after row 4), 35 rows of 21 after.
     EXPECT_DOUBLE_EQ(atTop, -(240 + 35 * kTh - 210));
+
+    // A disabled list's rows stay at half opacity after the rows measured invisibly.
+    l.uiEnabled = 0;
+    alphas.clear();
+    frame();
+    ASSERT_FALSE(alphas.empty());
+    for (double a : alphas) EXPECT_TRUE(a == 0 || a == 0.5) << a;
 }
 
 TEST_F(ExtList, ARowTallerThanTheMarginBeginningAboveItIsNotDrawn) {
