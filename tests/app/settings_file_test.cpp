@@ -198,7 +198,7 @@ TEST_F(SettingsFile, DamagedBestScoreGivesSomeScoreAndNeverWrites) {
             EXPECT_GE(g.highScore, 0) << damaged;
         }
     }
-    store("[settings]\ngame_touchfeed=\x01\x02\n");  // unreadable file: defaults
+    store("[settings]\ngame_touchfeed=\x01\x02\n");  // a line of control bytes: skipped
     loadini(p.world);
     EXPECT_EQ(g.highScore, 1);
     EXPECT_EQ(p.settings.saves, 0);
