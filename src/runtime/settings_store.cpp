@@ -50,7 +50,13 @@ void SettingsStore::writeNumber(const std::string& section, const std::string& k
 
 void SettingsStore::writeText(const std::string& section, const std::string& key,
                               const std::string& value) {
-    if (open_ && doc_.set(section, key, value)) changes_.push_back({section, key, value});
+    writeText(section, key, value, nullptr);
+}
+
+void SettingsStore::writeText(const std::string& section, const std::string& key,
+                              const std::string& value, KeepStored keepStored) {
+    if (open_ && doc_.set(section, key, value))
+        changes_.push_back({section, key, value, std::move(keepStored)});
 }
 
 void SettingsStore::close() {
@@ -60,7 +66,9 @@ void SettingsStore::close() {
             if (now.state == Stored::State::unreadable && !setAside(name_)) return;
             IniDocument doc =
                 now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
-            for (const Change& c : changes_) doc.set(c.section, c.key, c.value);
+            for (const Change& c : changes_)
+                if (!c.keepStored || !c.keepStored(doc.find(c.section, c.key)))
+                    doc.set(c.section, c.key, c.value);
             replace(name_, doc.serialize());
         });
     }

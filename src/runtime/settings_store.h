@@ -33,6 +33,12 @@ class SettingsStore {
     // Any value reads back as written; a section or key name the file cannot hold is not
     // written (IniDocument::canHoldName).
     void writeText(const std::string& section, const std::string& key, const std::string& value);
+    // As writeText, unless `keepStored`, asked at the save with the value stored by then (read
+    // under the writers' lock: another writer's, perhaps; null when there is none), says it
+    // stays.
+    using KeepStored = std::function<bool(const std::string* stored)>;
+    void writeText(const std::string& section, const std::string& key, const std::string& value,
+                   KeepStored keepStored);
     // Saves the keys written since open, if any.
     void close();
     bool isOpen() const { return open_; }
@@ -56,6 +62,7 @@ class SettingsStore {
   private:
     struct Change {
         std::string section, key, value;
+        KeepStored keepStored;
     };
     Stored loadWithinCap(const std::string& name);
 
