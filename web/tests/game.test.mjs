@@ -170,6 +170,20 @@ describe('the settings file in localStorage', () => {
     await context.close();
   });
 
+  test('numbers read as on the desktop: tiny ones as 0, long ones in full, huge ones not', async () => {
+    const text = '[settings]\ngame_music_on=0.' + '0'.repeat(70) + '\ngame_haptic_on=1e-400\n' +
+      '[game]\nfirstrun=1e400\n';
+    const { context, page } = await openGame(env);
+    await page.evaluate((text) => localStorage.setItem('tandrel/tandrel.ini', text), text);
+    await page.reload();
+    await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
+    const s = await menuShown(page);
+    assert.equal(s.globals.game_music_on, 0);
+    assert.equal(s.globals.game_haptic_on, 0);
+    assert.equal(s.globals.gamestat_first_run, 1);  // infinite: the default
+    await context.close();
+  });
+
   test('a text over the size cap reads as empty, quickly, and is moved aside', async () => {
     // Three bytes of UTF-8 a character: over the cap in bytes, within the browser's quota.
     const huge = '[settings]\ngame_music_on=0\n;' + '\u20ac'.repeat(3 << 20);

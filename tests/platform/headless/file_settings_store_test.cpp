@@ -75,6 +75,26 @@ TEST_F(FileSettingsStoreTest, WhatIsSavedIsReadBackByANewStore) {
     EXPECT_EQ(names, (std::vector<std::string>{"tandrel.ini", "tandrel.ini.lock"}));
 }
 
+TEST_F(FileSettingsStoreTest, EveryByteReadsBackAsWrittenAfterAnySave) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    const std::string values[] = {bytes, "\r" + bytes + " \"", "a \"quoted\" text\r"};
+    {
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            store.writeText("texts", std::to_string(i), values[i]);
+        store.close();
+    }
+    for (int save = 0; save < 2; ++save) {
+        write("game", "firstrun", save);  // a later save of another key changes none of them
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            EXPECT_EQ(store.readText("texts", std::to_string(i), ""), values[i]) << i;
+    }
+}
+
 TEST_F(FileSettingsStoreTest, AMissingFileGivesDefaultsAndIsNotCreatedByReading) {
     FileSettingsStore store(dir_);
     store.open("tandrel.ini");
