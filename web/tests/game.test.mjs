@@ -154,19 +154,18 @@ describe('the app', () => {
 
 describe('the settings file in localStorage', () => {
   test('a line with a NUL is skipped and kept, and the keys after it still read', async () => {
-    const text = '[settings]\nbad\u0000line\ngame_music_on=0\n; mine\n[game]\nfirstrun=0\n';
+    const text = '[settings]\nbad\u0000line\ngame_haptic_on=0\n; mine\n[game]\nfirstrun=0\n';
     const { context, page } = await openGame(env);
     await page.evaluate((text) => localStorage.setItem('tandrel/tandrel.ini', text), text);
     await page.reload();
     await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
     let s = await menuShown(page);
-    assert.equal(s.globals.game_music_on, 0);
+    assert.equal(s.globals.game_haptic_on, 0);
     await frames(page, 10);
     await tapControl(page, 'sound_toggle');
-    s = await until(page, (s) => s.globals.game_music_on === 1);
+    s = await until(page, (s) => s.globals.game_music_on === 0);
     const ini = await page.evaluate(() => localStorage.getItem('tandrel/tandrel.ini'));
-    assert.equal(ini, text.replace('game_music_on=0', 'game_music_on=1')
-      .replace('\n; mine', '\ngame_haptic_on=1\ngame_sound_effects_on=1\n; mine'));
+    assert.equal(ini, text.replace('\n; mine', '\ngame_music_on=0\ngame_sound_effects_on=1\n; mine'));
     await context.close();
   });
 
