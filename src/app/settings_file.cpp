@@ -154,15 +154,15 @@ void loadini(World& world) {
 void saveini(World& world, int gamesave) {
     const Globals& g = globals(world);
     SettingsStore& store = world.settings();
-    store.open(kSettingsFileName);
     if (gamesave == 1) {
         // Another game on the same file (a second window) may have saved a higher best since
         // this one loaded: that one stays.
-        const int best = g.highScore;
-        store.writeText(
-            kSettings, kBestScore, rc4_encrypt_b64(std::to_string(best), build::kScoreKey),
-            [best](const std::string* stored) { return stored && storedScore(*stored) > best; });
+        store.openToUpdate(kSettingsFileName);
+        if (storedScore(store.readText(kSettings, kBestScore, kNoStoredScore)) <= g.highScore)
+            store.writeText(kSettings, kBestScore,
+                            rc4_encrypt_b64(std::to_string(g.highScore), build::kScoreKey));
     } else {
+        store.open(kSettingsFileName);
         store.writeNumber(kSettings, kMusicOn, boolean_to_real(g.game_music_on));
         store.writeNumber(kSettings, kHapticOn, boolean_to_real(g.game_haptic_on));
         store.writeNumber(kSettings, kSoundEffectsOn, boolean_to_real(g.game_sound_effects_on));

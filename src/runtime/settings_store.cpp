@@ -16,10 +16,6 @@ SettingsStore::Stored SettingsStore::loadWithinCap(const std::string& name) {
     return s;
 }
 
-void SettingsStore::whileLocked(const std::string&, const std::function<void()>& body) {
-    body();
-}
-
 void SettingsStore::open(const std::string& name) {
     if (open_) close();
     name_ = name;
@@ -27,6 +23,13 @@ void SettingsStore::open(const std::string& name) {
     doc_ = s.state == Stored::State::text ? IniDocument::parse(s.text) : IniDocument{};
     changes_.clear();
     open_ = true;
+}
+
+void SettingsStore::openToUpdate(const std::string& name) {
+    if (open_) close();
+    lockWriters(name);
+    locked_ = true;
+    open(name);
 }
 
 double SettingsStore::readNumber(const std::string& section, const std::string& key,
@@ -50,31 +53,31 @@ void SettingsStore::writeNumber(const std::string& section, const std::string& k
 
 void SettingsStore::writeText(const std::string& section, const std::string& key,
                               const std::string& value) {
-    writeText(section, key, value, nullptr);
-}
-
-void SettingsStore::writeText(const std::string& section, const std::string& key,
-                              const std::string& value, KeepStored keepStored) {
-    if (open_ && doc_.set(section, key, value))
-        changes_.push_back({section, key, value, std::move(keepStored)});
+    if (open_ && doc_.set(section, key, value)) changes_.push_back({section, key, value});
 }
 
 void SettingsStore::close() {
     if (open_ && !changes_.empty()) {
-        whileLocked(name_, [&] {
-            const Stored now = loadWithinCap(name_);
-            if (now.state == Stored::State::unreadable && !setAside(name_)) return;
-            IniDocument doc =
-                now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
-            for (const Change& c : changes_)
-                if (!c.keepStored || !c.keepStored(doc.find(c.section, c.key)))
-                    doc.set(c.section, c.key, c.value);
-            replace(name_, doc.serialize());
-        });
+        if (!locked_) lockWriters(name_);
+        locked_ = true;
+        save();
     }
+    if (locked_) unlockWriters();
+    locked_ = false;
     open_ = false;
     changes_.clear();
     doc_ = IniDocument{};
+}
+
+// Under the writers' lock: what another writer saved since open stays, the keys written here
+// go on top of it.
+void SettingsStore::save() {
+    const Stored now = loadWithinCap(name_);
+    if (now.state == Stored::State::unreadable && !setAside(name_)) return;
+    IniDocument doc =
+        now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
+    for (const Change& c : changes_) doc.set(c.section, c.key, c.value);
+    replace(name_, doc.serialize());
 }
 
 std::string formatNumber(double value) {

@@ -9,7 +9,6 @@
 // rather than overwrite it.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,10 @@ class SettingsStore {
     virtual ~SettingsStore() = default;
 
     void open(const std::string& name);
+    // As open, holding the writers' lock until close, so that nothing read changes before the
+    // save: for a write that depends on what is stored (a best score, a list of scores).
+    // Writers that only set keys need no more than open.
+    void openToUpdate(const std::string& name);
     double readNumber(const std::string& section, const std::string& key, double fallback) const;
     std::string readText(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
@@ -33,12 +36,6 @@ class SettingsStore {
     // Any value reads back as written; a section or key name the file cannot hold is not
     // written (IniDocument::canHoldName).
     void writeText(const std::string& section, const std::string& key, const std::string& value);
-    // As writeText, unless `keepStored`, asked at the save with the value stored by then (read
-    // under the writers' lock: another writer's, perhaps; null when there is none), says it
-    // stays.
-    using KeepStored = std::function<bool(const std::string* stored)>;
-    void writeText(const std::string& section, const std::string& key, const std::string& value,
-                   KeepStored keepStored);
     // Saves the keys written since open, if any.
     void close();
     bool isOpen() const { return open_; }
@@ -51,9 +48,10 @@ class SettingsStore {
     };
     // The stored text of a settings file; must not block for long.
     virtual Stored load(const std::string& name) = 0;
-    // Runs `body` holding the lock that every writer of the name takes around its load and
-    // replace. Stores with a single writer need no lock.
-    virtual void whileLocked(const std::string& name, const std::function<void()>& body);
+    // The lock every writer of the name holds around its load and replace; one at a time.
+    // Stores with a single writer need none.
+    virtual void lockWriters(const std::string& name) { (void)name; }
+    virtual void unlockWriters() {}
     // Replaces the stored text at once: never leaves a half-written text behind.
     virtual void replace(const std::string& name, const std::string& text) = 0;
     // Moves an unreadable text aside (the latest only); false when it stays where it is.
@@ -62,14 +60,15 @@ class SettingsStore {
   private:
     struct Change {
         std::string section, key, value;
-        KeepStored keepStored;
     };
     Stored loadWithinCap(const std::string& name);
+    void save();
 
     std::string name_;
     IniDocument doc_;
     std::vector<Change> changes_;
     bool open_ = false;
+    bool locked_ = false;
 };
 
 // Formats a number the way the store writes it: whole numbers without a fraction.

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "app/globals.h"
+#include "app/local_game_services.h"
 #include "app/settings_file.h"
 #include "platform/headless/file_settings_store.h"
 #include "runtime/ini_document.h"
@@ -99,6 +100,34 @@ TEST(SettingsFileConcurrency, TwoProcessesKeepEveryKeyAndTheBestScore) {
     for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"best", "music", "tandrel.ini", "tandrel.ini.lock"}));
+    fs::remove_all(dir);
+}
+
+// Two windows posting scores to the local leaderboard at once: every post is read, merged and
+// written under the lock, so the board ends with the ten best of all the scores posted.
+TEST(SettingsFileConcurrency, TwoProcessesPostingScoresKeepTheTenBest) {
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("tandrel_board_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    constexpr int kPosts = 150;
+    std::vector<pid_t> pids;
+    for (int first : {0, 1})
+        pids.push_back(inChild([&] {
+            FileSettingsStore store(dir);
+            LocalGameServices services(store, "board");
+            for (int i = 0; i < kPosts; ++i) services.postScore("board", first + 2 * i);
+            return 0;
+        }));
+    for (pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    FileSettingsStore store(dir);
+    LocalGameServices services(store, "board");
+    std::vector<double> best;
+    for (int s = 2 * kPosts - 1; s >= 2 * kPosts - LocalGameServices::kKept; --s) best.push_back(s);
+    EXPECT_EQ(services.scores("board"), best);
     fs::remove_all(dir);
 }
 

@@ -63,6 +63,10 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& name) {
 
 FileSettingsStore::FileSettingsStore(fs::path folder) : folder_(std::move(folder)) {}
 
+FileSettingsStore::~FileSettingsStore() {
+    unlockWriters();
+}
+
 fs::path FileSettingsStore::pathOf(const std::string& name) const {
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
         name.find('\0') != std::string::npos)
@@ -101,19 +105,22 @@ SettingsStore::Stored FileSettingsStore::load(const std::string& name) {
     return s;
 }
 
-void FileSettingsStore::whileLocked(const std::string& name, const std::function<void()>& body) {
-    const fs::path p = pathOf(name);
-    if (p.empty()) return;
+void FileSettingsStore::lockWriters(const std::string& name) {
+    unlockWriters();
+    if (pathOf(name).empty()) return;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const fs::path lockPath = folder_ / (name + ".lock");
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     const auto giveUp = std::chrono::steady_clock::now() + kLongestLockWait;
-    while (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 &&
+    while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0 &&
            (errno == EWOULDBLOCK || errno == EINTR) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(kLockRetry);
-    body();
-    if (fd >= 0) ::close(fd);  // releases the lock
+}
+
+void FileSettingsStore::unlockWriters() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
+    lockFd_ = -1;
 }
 
 void FileSettingsStore::replace(const std::string& name, const std::string& text) {

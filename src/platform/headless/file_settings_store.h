@@ -18,6 +18,9 @@ class FileSettingsStore : public SettingsStore {
   public:
     // The folder is made on the first save if it does not exist.
     explicit FileSettingsStore(std::filesystem::path folder);
+    ~FileSettingsStore() override;
+    FileSettingsStore(const FileSettingsStore&) = delete;
+    FileSettingsStore& operator=(const FileSettingsStore&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
     // Where a settings file of this name lives; empty for a name that is not a plain file name
@@ -26,12 +29,14 @@ class FileSettingsStore : public SettingsStore {
 
   protected:
     Stored load(const std::string& name) override;
-    void whileLocked(const std::string& name, const std::function<void()>& body) override;
+    void lockWriters(const std::string& name) override;
+    void unlockWriters() override;
     void replace(const std::string& name, const std::string& text) override;
     bool setAside(const std::string& name) override;
 
   private:
     std::filesystem::path folder_;
+    int lockFd_ = -1;
 };
 
 }  // namespace tandrel

@@ -191,6 +191,22 @@ TEST_F(FileSettingsStoreTest, ASaveWaitsForTheLockOfAnotherWriter) {
     EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
 }
 
+// An update holds the lock from its open: a writer that saves meanwhile waits, then adds its
+// keys to the update's file.
+TEST_F(FileSettingsStoreTest, AnUpdateHoldsOtherWritersOffFromOpenToClose) {
+    write("game", "best", 5);
+    FileSettingsStore update(dir_);
+    update.openToUpdate("tandrel.ini");
+    std::thread other([&] { write("settings", "game_music_on", 0); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 1) << "the other writer waits";
+    update.writeNumber("game", "best", update.readNumber("game", "best", 0) + 1);
+    update.close();
+    other.join();
+    EXPECT_EQ(stored("game", "best", 0), 6);
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+}
+
 TEST_F(FileSettingsStoreTest, TemporaryFilesOfSavesThatDiedAreRemoved) {
     fs::create_directories(dir_);
     spit(file(), "[game]\nfirstrun = 0\n");
