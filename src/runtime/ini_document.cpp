@@ -177,68 +177,68 @@ void IniDocument::readLine(std::string_view text, std::string_view end, std::siz
     lines_.push_back(Line{std::string(text), std::string(end), kNone});
     const std::string_view line = trim(text);
     if (line.empty() || line.front() == ';' || line.front() == '#') return;
-    bool parsed = false;
     for (unsigned char ch : text)
         if (control(ch) && ch != '\t') {
             ++skipped_;
             return;
         }
-    const std::size_t comment = inlineComment(text);
-    if (line.front() == '[') {
-        // Whatever follows the last "]" is ignored, as common readers do.
-        const std::string_view header = text.substr(0, comment);
-        const std::size_t close = header.rfind(']');
-        const std::size_t open = header.find('[');
-        if (close != std::string_view::npos && close > open) {
-            const std::string_view name = trim(header.substr(open + 1, close - open - 1));
-            if (!name.empty()) {
-                section = sectionOf(name);
-                sections_[section].lastLine = index;
-                parsed = true;
-            }
-        }
-    } else if (const std::size_t eq = text.find('=');
-               eq != std::string_view::npos &&
-               (comment == std::string_view::npos || eq < comment)) {
-        const std::string_view key = trim(text.substr(0, eq));
-        if (!key.empty()) {
-            Entry e;
-            e.line = index;
-            e.valueBegin = eq + 1;
-            while (e.valueBegin < text.size() && blank(text[e.valueBegin])) ++e.valueBegin;
-            std::size_t close = std::string_view::npos;
-            if (e.valueBegin < text.size() &&
-                (text[e.valueBegin] == '"' || text[e.valueBegin] == '\''))
-                close = closingQuote(text, e.valueBegin);
-            if (close != std::string_view::npos) {
-                const std::string_view rest = trim(text.substr(close + 1));
-                if (!rest.empty() && rest.front() != ';') close = std::string_view::npos;
-            }
-            if (close != std::string_view::npos) {
-                const std::string_view inner =
-                    text.substr(e.valueBegin + 1, close - e.valueBegin - 1);
-                e.value = text[e.valueBegin] == '"' ? unescape(inner) : std::string(inner);
-                e.valueEnd = close + 1;
-            } else {
-                const std::size_t stop = comment == std::string_view::npos ? text.size() : comment;
-                e.value = std::string(trim(text.substr(e.valueBegin, stop - e.valueBegin)));
-                e.valueEnd = e.valueBegin + e.value.size();
-            }
-            // A key given twice: the last line wins, and is the one a save rewrites.
-            const auto [it, added] =
-                entryIndex_.try_emplace(entryKey(sections_[section].name, key), entries_.size());
-            if (added)
-                entries_.push_back(std::move(e));
-            else {
-                lines_[entries_[it->second].line].entry = kNone;
-                entries_[it->second] = std::move(e);
-            }
-            lines_[index].entry = it->second;
-            sections_[section].lastLine = index;
-            parsed = true;
-        }
-    }
+    const bool parsed =
+        line.front() == '[' ? readHeader(index, section) : readEntry(index, section);
     if (!parsed) ++skipped_;
+}
+
+bool IniDocument::readHeader(std::size_t index, std::size_t& section) {
+    const std::string_view text = lines_[index].text;
+    // Whatever follows the last "]" is ignored, as common readers do.
+    const std::string_view header = text.substr(0, inlineComment(text));
+    const std::size_t open = header.find('['), close = header.rfind(']');
+    if (close == std::string_view::npos || close < open) return false;
+    const std::string_view name = trim(header.substr(open + 1, close - open - 1));
+    if (name.empty()) return false;
+    section = sectionOf(name);
+    sections_[section].lastLine = index;
+    return true;
+}
+
+bool IniDocument::readEntry(std::size_t index, std::size_t section) {
+    const std::string_view text = lines_[index].text;
+    const std::size_t comment = inlineComment(text), eq = text.find('=');
+    if (eq == std::string_view::npos || (comment != std::string_view::npos && comment < eq))
+        return false;
+    const std::string_view key = trim(text.substr(0, eq));
+    if (key.empty()) return false;
+    Entry e;
+    e.line = index;
+    e.valueBegin = eq + 1;
+    while (e.valueBegin < text.size() && blank(text[e.valueBegin])) ++e.valueBegin;
+    std::size_t close = std::string_view::npos;
+    if (e.valueBegin < text.size() && (text[e.valueBegin] == '"' || text[e.valueBegin] == '\''))
+        close = closingQuote(text, e.valueBegin);
+    if (close != std::string_view::npos) {
+        const std::string_view rest = trim(text.substr(close + 1));
+        if (!rest.empty() && rest.front() != ';') close = std::string_view::npos;
+    }
+    if (close != std::string_view::npos) {
+        const std::string_view inner = text.substr(e.valueBegin + 1, close - e.valueBegin - 1);
+        e.value = text[e.valueBegin] == '"' ? unescape(inner) : std::string(inner);
+        e.valueEnd = close + 1;
+    } else {
+        const std::size_t stop = comment == std::string_view::npos ? text.size() : comment;
+        e.value = std::string(trim(text.substr(e.valueBegin, stop - e.valueBegin)));
+        e.valueEnd = e.valueBegin + e.value.size();
+    }
+    // A key given twice: the last line wins, and is the one a save rewrites.
+    const auto [it, added] =
+        entryIndex_.try_emplace(entryKey(sections_[section].name, key), entries_.size());
+    if (added) {
+        entries_.push_back(std::move(e));
+    } else {
+        lines_[entries_[it->second].line].entry = kNone;
+        entries_[it->second] = std::move(e);
+    }
+    lines_[index].entry = it->second;
+    sections_[section].lastLine = index;
+    return true;
 }
 
 std::size_t IniDocument::sectionOf(std::string_view name) {

@@ -57,6 +57,8 @@ class IniDocument {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     void readLine(std::string_view text, std::string_view end, std::size_t& section);
+    bool readHeader(std::size_t line, std::size_t& section);
+    bool readEntry(std::size_t line, std::size_t section);
     std::size_t sectionOf(std::string_view name);
 
     std::vector<Line> lines_;
