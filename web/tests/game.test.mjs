@@ -226,6 +226,9 @@ describe('keys and sound', () => {
     await frames(page, 10);
     await page.mouse.click(5, 5); // unlocks audio
     await page.waitForFunction(() => window.tandrel.audio().state === 'running');
+    // When an earlier page has started the browser's audio, the wait above ends at once, and a
+    // toggle tapped in the next frames after the click was at times not taken.
+    await frames(page, 10);
     await tapControl(page, 'sound_toggle');
     await until(page, (s) => s.globals.game_music_on === 0);
     assert.ok(!(await page.evaluate(() => window.tandrel.audio().playing.includes(3))));
