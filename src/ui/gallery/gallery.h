@@ -61,6 +61,8 @@ const std::vector<GalleryPage>& galleryPages();
 // The core kit's two pages (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
 void buildCoreEffectsPage(GalleryKit& kit);
+// The choice, value and gesture controls' page (choices_pages.cpp).
+void buildChoicesPage(GalleryKit& kit);
 
 // Turns the pages: builds the current one, destroys everything made since it was built when
 // the page changes. It receives the reports of the gallery's controls.
