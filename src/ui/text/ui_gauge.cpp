@@ -36,13 +36,16 @@ void ui_gauge::takeValue() {
 }
 
 void ui_gauge::glide() {
+    if (curValueMove == 0) return;
     if (curValueMove > 0) {
         curValue += std::min(curValueMove, uiAniSpeed);
         curValueMove = std::max(curValueMove - uiAniSpeed, 0.0);
-    } else if (curValueMove < 0) {
+    } else {
         curValue -= std::min(-curValueMove, uiAniSpeed);
         curValueMove = std::min(curValueMove + uiAniSpeed, 0.0);
     }
+    // The sum of the steps may miss a fractional target by a rounding error.
+    if (curValueMove == 0) curValue = uiValue;
 }
 
 // ============================================================================ drawing
