@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_label.h"
 #include "ui/gallery/gallery.h"
 #include "ui/lists/ui_checkbox.h"
 #include "ui/lists/ui_checkgroup.h"
+#include "ui/lists/ui_dialog.h"
 #include "ui/text/ui_gauge.h"
 #include "ui/text/ui_slider.h"
 #include "ui/text/ui_swipe.h"
@@ -74,6 +76,42 @@ void checks(GalleryKit& kit) {
     many.uiTextLabel = "Several ticks";
     many.uiBorderColor = colors::white;
     many.uiRadiusX = many.uiRadiusY = 6;
+}
+
+// ============================================================================ dialog
+
+void dialog(GalleryKit& kit) {
+    kit.heading(270, 42, "Dialog");
+    auto& d = kit.add<ui_dialog>(0, 0);
+    d.uiDialogWidth = 460;
+    d.uiEventObject = EventObject::of<gallery_controller>();
+    d.uiControlName = "choices dialog";
+    World& w = kit.world();
+    w.get<ui_label>(d.uiTitle)->uiTextValue = "Save the game?";
+    w.get<ui_label>(d.uiSubTitle)->uiTextValue = "A modal dialog: the page behind it is dimmed";
+    w.get<ui_defaults>(d.uiCheckBox)->uiTextValue = "Remember the answer";
+    const char* answers[] = {"Yes", "No", "Cancel"};
+    for (int i = 0; i < 3; ++i) w.get<ui_defaults>(*d.buttons()[i])->uiTextValue = answers[i];
+    for (Handle* b : d.buttons())
+        if (auto* button = w.get<ui_button_ani>(*b)) button->uiRadiusX = button->uiRadiusY = 10;
+
+    auto& result = kit.label(270, 112, 250, 24, "uiDialogResult: -1");
+    result.uiControlName = "choices dialog result";
+    const Handle shown = result.handle(), dialogHandle = d.handle();
+    kit.on("choices dialog", [kit, shown](ui_defaults& s) {
+        const auto& answered = static_cast<const ui_dialog&>(s);
+        if (auto* l = kit.world().get<ui_label>(shown))
+            l->uiTextValue = "uiDialogResult: " + std::to_string(answered.uiDialogResult);
+        const auto* check = kit.world().get<ui_defaults>(answered.uiCheckBox);
+        kit.status(std::string("Dialog answered; checkbox ") +
+                   (check && check->checked == 1 ? "ticked" : "clear"));
+    });
+    kit.button(
+        270, 64, 160, 40, "Open dialog",
+        [kit, dialogHandle](ui_defaults&) {
+            if (auto* dlg = kit.world().get<ui_dialog>(dialogHandle)) dlg->uiShowDialog = 1;
+        },
+        "choices open dialog");
 }
 
 // ============================================================================ sliders
@@ -166,6 +204,7 @@ void swipe(GalleryKit& kit) {
 
 void buildChoicesPage(GalleryKit& kit) {
     checks(kit);
+    dialog(kit);
     sliders(kit);
     gauges(kit);
     swipe(kit);

@@ -8,6 +8,7 @@
 #include "ui/gallery/gallery.h"
 #include "ui/lists/ui_checkbox.h"
 #include "ui/lists/ui_checkgroup.h"
+#include "ui/lists/ui_dialog.h"
 #include "ui/text/ui_gauge.h"
 #include "ui/text/ui_slider.h"
 
@@ -54,6 +55,17 @@ TEST_F(ChoicesPage, ChecksReportToTheStatusBar) {
     EXPECT_EQ(status(), "Single choice: Hard");
     tapOn(control("choices several"), 0.5, 0.1);
     EXPECT_EQ(status(), "Several ticks: Vibration");
+}
+
+TEST_F(ChoicesPage, DialogAnswerShowsInTheLabel) {
+    tapOn(control("choices open dialog"), 0.5, 0.5);
+    p.frames(20);
+    EXPECT_EQ(control("choices checkbox").uiMouseHandle, 0);
+    tapOn(control("button2"), 0.5, 0.5);
+    p.frames(20);
+    EXPECT_EQ(control("choices dialog result").uiTextValue, "uiDialogResult: 2");
+    EXPECT_EQ(control("choices checkbox").uiMouseHandle, 1);
+    EXPECT_EQ(control("choices dialog").uiVisible, 0);
 }
 
 TEST_F(ChoicesPage, SlidersWriteLabelsAndDriveTheGauges) {
