@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/world.h"
+#include "ui/core/modal_request.h"
 #include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_label.h"
 #include "ui/lists/ui_checkbox.h"
@@ -110,14 +111,7 @@ void ui_dialog::onStep() {
         uiFadeOut = 0;
         uiSetModal = 1;
     }
-    World& w = world();
-    if (uiSetModal == 1 && panelfocused == 0) {
-        w.notify(handle(), kModalOn, *this);
-        panelfocused = 1;
-    } else if (uiSetModal == 0 && panelfocused == 1) {
-        w.notify(handle(), kModalOff, *this);
-        panelfocused = 0;
-    }
+    followModalRequest(*this, uiSetModal, panelfocused, kModalOn, kModalOff);
 }
 
 void ui_dialog::onNotify(int number, Instance& sender) {
