@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/report_writer.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -49,6 +50,11 @@ void ui_checkbox::onDraw(Canvas& canvas) {
     const double tickTop = std::trunc((b.height - spriteHeight() * uiYscale) / 2);
     canvas.image(sprite, checked == 1 ? tick_frame::ticked : tick_frame::empty,
                  b.left + b.width - 30, b.top + tickTop);
+}
+
+void ui_checkbox::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("checked", static_cast<double>(checked));
 }
 
 }  // namespace tandrel

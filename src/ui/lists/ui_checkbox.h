@@ -28,6 +28,8 @@ class ui_checkbox : public ui_defaults {
 
     ui_checkbox() { uiDrawBackColor = 0; }
 
+    void report(ReportWriter& out) const override;
+
   protected:
     const char* baseImageName() const override { return "ui_checkbox"; }
     void onPointerPress() override;

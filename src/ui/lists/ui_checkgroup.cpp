@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/report_writer.h"
 #include "runtime/world.h"
 #include "ui/lists/ui_checkbox.h"
 
@@ -79,6 +80,11 @@ void ui_checkgroup::onDraw(Canvas& canvas) {
         canvas.image(sprite, isTicked(row) ? tick_frame::ticked : tick_frame::empty,
                      b.left + b.width - 40, b.top + c + tickTop);
     }
+}
+
+void ui_checkgroup::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("itemindex", static_cast<double>(itemindex));
 }
 
 }  // namespace tandrel

@@ -28,6 +28,8 @@ class ui_checkgroup : public ui_defaults {
     // Whether a row's tick square is drawn ticked.
     bool isTicked(int row) const;
 
+    void report(ReportWriter& out) const override;
+
   protected:
     const char* baseImageName() const override { return "ui_checkgroup"; }
     void onPointerPress() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/report_writer.h"
 #include "runtime/world.h"
 #include "ui/core/modal_request.h"
 #include "ui/core/ui_button_ani.h"
@@ -155,6 +156,11 @@ void ui_dialog::setModal(bool on) {
     });
     if (on) depth = lowest - 1;
     uiMouseHandle = 1;
+}
+
+void ui_dialog::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("uiDialogResult", static_cast<double>(uiDialogResult));
 }
 
 }  // namespace tandrel

@@ -61,6 +61,8 @@ class ui_dialog : public ui_defaults {
         return {&uiButtons1, &uiButtons2, &uiButtons3, &uiButtons4};
     }
 
+    void report(ReportWriter& out) const override;
+
   protected:
     const char* baseImageName() const override { return "ui_dialog"; }
     void onCreate() override;

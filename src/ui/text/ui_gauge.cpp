@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/report_writer.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -107,6 +108,11 @@ void ui_gauge::drawBarImage(Canvas& canvas, const Box& b, double barWidth, Color
     canvas.imagePart(uiBarSprite, 0, 0, 0, t, rows, b.left, b.top, 1, yscale, color, 1);
     canvas.imagePart(uiBarSprite, 2, cw - t, 0, t - 1, rows, b.left + t, b.top, 1, yscale, color,
                      1);
+}
+
+void ui_gauge::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("curValue", curValue);
 }
 
 }  // namespace tandrel

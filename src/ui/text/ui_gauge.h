@@ -34,6 +34,8 @@ class ui_gauge : public ui_defaults {
         uiAniSpeed = 1;
     }
 
+    void report(ReportWriter& out) const override;
+
   protected:
     const char* baseImageName() const override { return "ui_gauge"; }
     void onDraw(Canvas& canvas) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/report_writer.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -107,6 +108,13 @@ void ui_slider::onDraw(Canvas& canvas) {
 
     if (auto* label = world().get<ui_defaults>(uiUpdateLabel))
         label->uiTextValue = valueText(uiValue);
+}
+
+void ui_slider::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("uiValue", uiValue);
+    out.add("select_xpos", select_xpos);
+    out.add("select_ypos", select_ypos);
 }
 
 }  // namespace tandrel

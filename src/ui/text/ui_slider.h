@@ -42,6 +42,8 @@ class ui_slider : public ui_defaults {
     // significant digits.
     static std::string valueText(double value);
 
+    void report(ReportWriter& out) const override;
+
   protected:
     const char* baseImageName() const override { return "ui_slider"; }
     void onCreate() override;
