@@ -2,7 +2,9 @@
 // pause, touch. The game's state is read through the page's test hook.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, openGame, setHidden, start, state } from './browser.mjs';
+import {
+  byName, frames, openGame, pagePoint, setHidden, start, state, tapControl, tapRoom, until,
+} from './browser.mjs';
 
 let env;
 before(async () => {
@@ -12,40 +14,7 @@ after(async () => {
   await env.close();
 });
 
-const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
 const ofType = (s, type) => s.instances.filter((i) => i.type === type);
-
-async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
-  return state(page);
-}
-
-// The page point of a room point.
-async function pagePoint(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    const s = window.tandrel.state();
-    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
-  }, [x, y]);
-}
-
-// Presses and releases the mouse on a room point, a few frames apart as a finger would.
-async function tapRoom(page, x, y) {
-  const p = await pagePoint(page, x, y);
-  await page.mouse.move(p.x, p.y);
-  await page.mouse.down();
-  await frames(page, 2);
-  await page.mouse.up();
-  await frames(page, 2);
-}
-
-async function tapControl(page, name) {
-  const c = byName(await state(page), name);
-  assert.ok(c, `no control named ${name}`);
-  await tapRoom(page, c.boxX + c.boxWidth / 2, c.boxY + c.boxHeight / 2);
-}
 
 // Waits for the menu, shown with its Play button at full opacity.
 async function menuShown(page) {
