@@ -14,6 +14,8 @@ void tandrel_js_flush(const double* commands, int count, const char* text, int t
 void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height);
 double tandrel_js_measure(int font, const char* text, int length);
 double tandrel_js_line_height(int font);
+// The next surface whose canvas the browser lost since the last call, or 0.
+int tandrel_js_lost_surface();
 
 // --- sound -------------------------------------------------------------------------------
 // Whether audio has been unlocked by the player and runs.

@@ -14,6 +14,9 @@ mergeInto(LibraryManager.library, {
   tandrel_js_line_height: function(font) {
     return TC.metricsOf(font).height;
   },
+  tandrel_js_lost_surface: function() {
+    return TC.lost.length ? TC.lost.shift() : 0;
+  },
 
   tandrel_js_audio_running: function() {
     return TS.running() ? 1 : 0;

@@ -7,6 +7,7 @@ const std::vector<GalleryPage>& galleryPages() {
     static const std::vector<GalleryPage> pages = {
         {"labels, buttons, images", buildCoreControlsPage},
         {"animation, panel, bubbles", buildCoreEffectsPage},
+        {"edit boxes, keyboard, textboxes", buildTextPage},
         {"choices, dialog, values, swipe", buildChoicesPage},
     };
     return pages;
