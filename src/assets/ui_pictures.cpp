@@ -119,7 +119,7 @@ void addUiPictures(PictureBank& bank) {
             if (frame == 0) face(r, 0, 6, kPaper, 13158600, kInk);
             if (frame > 0) tickSquare(r, 24, frame == 2);
         }));
-    bank.add(makePicture("ui_combobox", 160, 28, 6, 0, 0, [](Raster& r, int frame) {
+    bank.add(makePicture("ui_combobox", 200, 28, 6, 0, 0, [](Raster& r, int frame) {
         if (frame == 0) face(r, 0, 6, kPaper, 13158600, kInk);
         if (frame >= 4) dropArrow(r, 28, frame == 5);
     }));
