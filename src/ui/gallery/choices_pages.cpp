@@ -8,6 +8,7 @@
 #include "ui/gallery/gallery.h"
 #include "ui/lists/ui_checkbox.h"
 #include "ui/lists/ui_checkgroup.h"
+#include "ui/lists/ui_combobox.h"
 #include "ui/lists/ui_dialog.h"
 #include "ui/text/ui_gauge.h"
 #include "ui/text/ui_slider.h"
@@ -78,6 +79,22 @@ void checks(GalleryKit& kit) {
     many.uiRadiusX = many.uiRadiusY = 6;
 }
 
+// ============================================================================ combobox
+
+// Near the bottom edge: no room below, so the list opens upward.
+void combobox(GalleryKit& kit) {
+    kit.heading(10, 384, "Combobox (opens upward)");
+    auto& c =
+        reporter<ui_combobox>(kit, 10, 410, 230, 28, "choices combobox", [kit](ui_defaults& s) {
+            kit.status("Combobox: " + s.uiTextValue + " (itemindex " +
+                       std::to_string(static_cast<ui_combobox&>(s).itemindex) + ")");
+        });
+    c.items = {"Vines", "Water", "Leaves", "Toy", "Sky"};
+    c.uiTextValue = "Pick a row";
+    c.uiBackColor = kPaper;
+    c.uiRadiusX = c.uiRadiusY = 6;
+}
+
 // ============================================================================ dialog
 
 void dialog(GalleryKit& kit) {
@@ -92,6 +109,10 @@ void dialog(GalleryKit& kit) {
     w.get<ui_defaults>(d.uiCheckBox)->uiTextValue = "Remember the answer";
     const char* answers[] = {"Yes", "No", "Cancel"};
     for (int i = 0; i < 3; ++i) w.get<ui_defaults>(*d.buttons()[i])->uiTextValue = answers[i];
+    auto* name = w.get<ui_defaults>(d.uiEditBox1);
+    auto* secret = w.get<ui_defaults>(d.uiEditBox2);
+    if (name) name->uiTextLabel = "Name";
+    if (secret) secret->uiTextLabel = "Password";
     for (Handle* b : d.buttons())
         if (auto* button = w.get<ui_button_ani>(*b)) button->uiRadiusX = button->uiRadiusY = 10;
 
@@ -102,9 +123,12 @@ void dialog(GalleryKit& kit) {
         const auto& answered = static_cast<const ui_dialog&>(s);
         if (auto* l = kit.world().get<ui_label>(shown))
             l->uiTextValue = "uiDialogResult: " + std::to_string(answered.uiDialogResult);
-        const auto* check = kit.world().get<ui_defaults>(answered.uiCheckBox);
+        World& world = kit.world();
+        const auto* check = world.get<ui_defaults>(answered.uiCheckBox);
+        const auto* name = world.get<ui_defaults>(answered.uiEditBox1);
         kit.status(std::string("Dialog answered; checkbox ") +
-                   (check && check->checked == 1 ? "ticked" : "clear"));
+                   (check && check->checked == 1 ? "ticked" : "clear") + ", name \"" +
+                   (name ? name->uiTextValue : std::string()) + "\"");
     });
     kit.button(
         270, 64, 160, 40, "Open dialog",
@@ -204,6 +228,7 @@ void swipe(GalleryKit& kit) {
 
 void buildChoicesPage(GalleryKit& kit) {
     checks(kit);
+    combobox(kit);
     dialog(kit);
     sliders(kit);
     gauges(kit);

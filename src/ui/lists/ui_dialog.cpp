@@ -8,6 +8,7 @@
 #include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_label.h"
 #include "ui/lists/ui_checkbox.h"
+#include "ui/text/ui_editbox.h"
 
 namespace tandrel {
 
@@ -75,6 +76,18 @@ void ui_dialog::createChildren() {
         b.uiControlName = buttonName(i + 1);
         b.uiAnchorProps = 0;
         *buttons()[i] = b.handle();
+    }
+
+    // Their tab orders chain the two: the next-field key moves from the first to the second.
+    for (Handle* h : {&uiEditBox1, &uiEditBox2}) {
+        ui_editbox& e = w.create<ui_editbox>(x, y);
+        child(e);
+        e.uiAnchorProps = 0;
+        e.uiVisible = 0;
+        e.uiTextLabel.clear();
+        e.uiTabOrder = h == &uiEditBox1 ? kFirstTabOrder : kFirstTabOrder + 1;
+        if (h == &uiEditBox2) e.uiPasswordChar = "*";
+        *h = e.handle();
     }
 }
 

@@ -22,6 +22,7 @@ class ui_dialog : public ui_defaults {
     static constexpr int kModalOn = 3;
     static constexpr int kModalOff = 4;
     static constexpr int kButtons = 4;
+    static constexpr int kFirstTabOrder = 90001;  // of the first edit box; the second's is next
 
     int uiShowDialog = 0;
     int uiDialogResult = -1;

@@ -48,7 +48,10 @@ void ui_listbox::onDraw(Canvas& canvas) {
 
     const Box b = box();
     const double n = static_cast<double>(items.size());
-    const double d = b.height - n * th;
+    // A height of n rows given through the scale (a drop-down's) may miss n x th by a
+    // rounding error; that must not count as a row too few.
+    double d = b.height - n * th;
+    if (std::fabs(d) < 1e-6) d = 0;
     if (uiDrawHeader == 1) {
         noscroll = d >= th ? 1 : 0;
         bottomline = noscroll == 1 ? d : d - 2 * th;

@@ -8,6 +8,7 @@
 #include "ui/gallery/gallery.h"
 #include "ui/lists/ui_checkbox.h"
 #include "ui/lists/ui_checkgroup.h"
+#include "ui/lists/ui_combobox.h"
 #include "ui/lists/ui_dialog.h"
 #include "ui/text/ui_gauge.h"
 #include "ui/text/ui_slider.h"
@@ -55,6 +56,22 @@ TEST_F(ChoicesPage, ChecksReportToTheStatusBar) {
     EXPECT_EQ(status(), "Single choice: Hard");
     tapOn(control("choices several"), 0.5, 0.1);
     EXPECT_EQ(status(), "Several ticks: Vibration");
+}
+
+TEST_F(ChoicesPage, ComboboxOpensUpwardAndTakesAPick) {
+    auto& c = control<ui_combobox>("choices combobox");
+    tapOn(c, 0.5, 0.5);
+    ASSERT_TRUE(c.isOpen());
+    EXPECT_EQ(c.uiDrawArrowUp, 1);
+    const auto* list = p.world.get<ui_defaults>(c.lookupid);
+    ASSERT_TRUE(list);
+    EXPECT_LT(list->box().bottom(), c.y);
+    // The second row of the list.
+    p.tap(list->x + 20, list->y + c.lineheight * 1.5);
+    p.frames(10);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(c.uiTextValue, "Water");
+    EXPECT_EQ(status(), "Combobox: Water (itemindex 1)");
 }
 
 TEST_F(ChoicesPage, DialogAnswerShowsInTheLabel) {

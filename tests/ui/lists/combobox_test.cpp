@@ -162,6 +162,19 @@ TEST_F(Combobox, Drawing) {
     EXPECT_EQ(calls(DrawOp::text)[0].text, "A ");
 }
 
+// Rows of 21.296875 (as a real font gives): five of them through the list's scale come out a
+// rounding error short of 106.484375, which must not hide the last row.
+TEST_F(Combobox, DropDownOfFractionalRowsShowsThemAll) {
+    auto& l = make<ui_listbox>(110, 129);
+    const double th = 21.296875;
+    l.openAsDropDown(c, {"a", "b", "c", "d", "e"}, 5 * th);
+    l.uiYscale = (th - 5) / 16;
+    frame();
+    EXPECT_LT(l.boxHeight(), 5 * th);
+    EXPECT_EQ(l.noscroll, 1);
+    EXPECT_EQ(texts().back(), "e");
+}
+
 // No items, a pick past the list's rows, destroyed while open.
 TEST_F(Combobox, OddInput) {
     c.items.clear();

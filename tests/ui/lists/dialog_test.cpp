@@ -4,6 +4,7 @@
 #include "ui/core/ui_label.h"
 #include "ui/lists/ui_checkbox.h"
 #include "ui/lists/ui_dialog.h"
+#include "ui/text/ui_editbox.h"
 
 namespace tandrel::test {
 namespace {
@@ -37,6 +38,10 @@ TEST_F(Dialog, OwnsNineChildren) {
     EXPECT_EQ(count<ui_label>(), 2u);
     EXPECT_EQ(count<ui_checkbox>(), 1u);
     EXPECT_EQ(count<ui_button_ani>(), 4u);
+    EXPECT_EQ(count<ui_editbox>(), 2u);
+    EXPECT_EQ(child<ui_editbox>(d.uiEditBox1).uiTabOrder, 90001);
+    EXPECT_EQ(child<ui_editbox>(d.uiEditBox2).uiTabOrder, 90002);
+    EXPECT_EQ(child<ui_editbox>(d.uiEditBox2).uiPasswordChar, "*");
     EXPECT_EQ(button(3).uiControlName, "button3");
     EXPECT_EQ(button(3).boxHeight(), 50);
     EXPECT_EQ(d.uiDialogWidth, 400);
@@ -44,7 +49,9 @@ TEST_F(Dialog, OwnsNineChildren) {
     frames(2);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(button(i).uiVisible, 0);
     d.destroy();
-    EXPECT_EQ(count<ui_label>() + count<ui_checkbox>() + count<ui_button_ani>(), 0u);
+    EXPECT_EQ(
+        count<ui_label>() + count<ui_checkbox>() + count<ui_button_ani>() + count<ui_editbox>(),
+        0u);
 }
 
 TEST_F(Dialog, NoButtonTextsGiveOneCentredOK) {
@@ -231,6 +238,20 @@ TEST_F(Dialog, ColumnLayout) {
     EXPECT_EQ(check.boxWidth(), 164);
     EXPECT_EQ(check.y, buttonsTop - 20);
     EXPECT_EQ(button(1).y, buttonsTop + check.uiCurHeight + 5);
+
+    // Edit boxes take room only with a label, right of the middle; the second masks its text.
+    auto& name = child<ui_editbox>(d.uiEditBox1);
+    auto& secret = child<ui_editbox>(d.uiEditBox2);
+    secret.uiTextLabel = "Password";
+    secret.uiTextValue = "abc";
+    frames(2);
+    EXPECT_EQ(name.uiVisible, 0);
+    EXPECT_EQ(secret.uiVisible, 1);
+    EXPECT_EQ(secret.x, 50 + 200);
+    EXPECT_EQ(secret.y, buttonsTop - 20);
+    EXPECT_EQ(secret.boxWidth(), 150);
+    EXPECT_EQ(check.y, secret.y + secret.uiCurHeight + 5);
+    EXPECT_EQ(secret.shownText(), "***");
 }
 
 TEST_F(Dialog, Background) {
