@@ -1,5 +1,5 @@
 // The gallery's page of choice, dialog, value and swipe controls on a touch screen: fingers
-// answer a dialog, drag a slider and swipe. The game's state is read through the page's hook.
+// pick a combobox row, answer a dialog, drag a slider and swipe. The game's state is read through the page's hook.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { byName, frames, openGame, pagePoint, start, state, until } from './browser.mjs';
@@ -54,6 +54,23 @@ describe('the choices page on a touch screen', () => {
     const { context, page, cdp } = await openChoices();
     await tapName(page, cdp, 'choices checkbox');
     await until(page, (s) => s.instances.find((i) => i.uiControlName === 'choices checkbox').checked === 1);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('the combobox near the bottom opens upward and takes the row picked', async () => {
+    const { context, page, cdp } = await openChoices();
+    await tapName(page, cdp, 'choices combobox');
+    let s = await until(page, (s) => s.instances.some((i) => i.type === 'ui_listbox' && i.uiAlpha === 1));
+    const combo = byName(s, 'choices combobox');
+    const list = s.instances.find((i) => i.type === 'ui_listbox');
+    assert.ok(list.boxY + list.boxHeight < combo.boxY, 'the list above the combobox');
+    const row = list.boxHeight / 5;  // five rows
+    const x = list.boxX + 30, y = list.boxY + row * 2.5;  // the third: "Leaves"
+    await stroke(page, cdp, [[x, y], [x, y]]);
+    s = await until(page, (s) => !s.instances.some((i) => i.type === 'ui_listbox'));
+    assert.equal(byName(s, 'choices combobox').uiTextValue, 'Leaves');
+    assert.equal(byName(s, 'choices combobox').itemindex, 2);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
