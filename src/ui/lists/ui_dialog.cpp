@@ -132,7 +132,7 @@ void ui_dialog::onNotify(int number, Instance& sender) {
     ui_defaults::onNotify(number, sender);
     switch (number) {
         case kButtonPressed:
-            if (auto* c = World::cast<ui_defaults>(&sender)) buttonPressed(*c);
+            buttonPressed(sender);
             return;
         case kLayout:
             layout();
@@ -148,10 +148,12 @@ void ui_dialog::onNotify(int number, Instance& sender) {
     }
 }
 
-void ui_dialog::buttonPressed(const ui_defaults& sender) {
+// Any sender closes the dialog; only the four buttons' names give a result other than -1.
+void ui_dialog::buttonPressed(Instance& sender) {
     uiDialogResult = -1;
-    for (int i = 1; i <= kButtons; ++i)
-        if (sender.uiControlName == buttonName(i)) uiDialogResult = i;
+    const auto* c = World::cast<ui_defaults>(&sender);
+    for (int i = 1; c && i <= kButtons; ++i)
+        if (c->uiControlName == buttonName(i)) uiDialogResult = i;
     uiFadeOut = 1;
     uiSetModal = 0;
     notifyEventObject(Reach::instanceOrType);

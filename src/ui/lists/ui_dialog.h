@@ -76,7 +76,7 @@ class ui_dialog : public ui_defaults {
   private:
     void createChildren();
     void destroyChildren();
-    void buttonPressed(const ui_defaults& sender);
+    void buttonPressed(Instance& sender);
     void setModal(bool on);
     void layout();
     void drawBackground(Canvas& canvas);

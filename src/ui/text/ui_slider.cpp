@@ -25,8 +25,9 @@ void ui_slider::onCreate() {
 
 // ============================================================================ pointer
 
+// No focus taking: a press on the slider leaves the focus where it was, even once a combobox
+// has turned focus tracking on for every control.
 void ui_slider::onPointerPress() {
-    ui_defaults::onPointerPress();
     if (!takesPointer() || mouse_move == 1) return;
     if (std::fabs(world().input().pointerX() - select_xpos) < uiSelectSize) mouse_move = 1;
 }

@@ -165,10 +165,17 @@ TEST_F(Dialog, ForeignSenderClosesWithMinusOneAndNoKeyCloses) {
     EXPECT_EQ(d.uiFadeOut, 1);
     EXPECT_EQ(watcher.got.size(), 1u);
 
+    d.uiShowDialog = 1;
+    frames(1);
+    p.world.notify(d.handle(), ui_dialog::kButtonPressed, watcher);  // not even a control
+    EXPECT_EQ(d.uiDialogResult, -1);
+    EXPECT_EQ(d.uiFadeOut, 1);
+    EXPECT_EQ(watcher.got.size(), 2u);
+
     d.uiEventObject = watcher.handle();  // an instance reaches it too
     p.world.notify(d.handle(), ui_dialog::kButtonPressed, button(4));
     EXPECT_EQ(d.uiDialogResult, 4);
-    EXPECT_EQ(watcher.got.size(), 2u);
+    EXPECT_EQ(watcher.got.size(), 3u);
 }
 
 TEST_F(Dialog, ModalBlocksAndDimsTheRestAndGivesEveryPointerBack) {

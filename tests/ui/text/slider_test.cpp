@@ -112,6 +112,19 @@ TEST_F(Slider, PressOffTheKnobStartsNothing) {
     EXPECT_EQ(s.mouse_move, 0);
 }
 
+TEST_F(Slider, PressLeavesTheFocusWhereItWas) {
+    auto& other = make<ui_defaults>(0, 300);
+    other.inForm = 1;
+    p.tap(10, 310);
+    frames(1);
+    ASSERT_EQ(other.isFocused, 1);
+    s.inForm = 1;  // as every control has once a combobox opened
+    p.tap(s.select_xpos, 116);
+    frames(1);
+    EXPECT_EQ(other.isFocused, 1);
+    EXPECT_EQ(s.isFocused, 0);
+}
+
 TEST_F(Slider, DrawsTrackAndKnob) {
     s.uiValue = 100;
     frames(1);
