@@ -3,7 +3,6 @@
 import { accessSync, constants, existsSync } from 'node:fs';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { serve } from '../tools/serve.mjs';
 
@@ -80,6 +79,25 @@ export function state(page) {
   return page.evaluate(() => window.tandrel.state());
 }
 
+export const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
+
+// Waits until a predicate of the game's state holds; returns that state.
+export async function until(page, predicate, arg, timeout = 15000) {
+  await page.waitForFunction(
+    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
+    [predicate.toString(), arg], { timeout, polling: 50 });
+  return state(page);
+}
+
+// The page point of a room point.
+export async function pagePoint(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const s = window.tandrel.state();
+    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
+  }, [x, y]);
+}
+
 // Waits until the game has run n more frames.
 export async function frames(page, n) {
   const start = await page.evaluate(() => window.tandrel.framesRun());
@@ -99,40 +117,3 @@ export const manualClock = () => {
     for (const cb of q) cb(t);
   };
 };
-
-// The control of the state named `name` (uiControlName).
-export const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
-
-// Waits until predicate(state, arg) holds, then returns the state. The predicate runs on the
-// page, so it may use nothing from the test's scope.
-export async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
-  return state(page);
-}
-
-// The page point of a room point.
-export async function pagePoint(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    const s = window.tandrel.state();
-    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
-  }, [x, y]);
-}
-
-// Presses and releases the mouse on a room point, a few frames apart as a finger would.
-export async function tapRoom(page, x, y) {
-  const p = await pagePoint(page, x, y);
-  await page.mouse.move(p.x, p.y);
-  await page.mouse.down();
-  await frames(page, 2);
-  await page.mouse.up();
-  await frames(page, 2);
-}
-
-export async function tapControl(page, name) {
-  const c = byName(await state(page), name);
-  assert.ok(c, `no control named ${name}`);
-  await tapRoom(page, c.boxX + c.boxWidth / 2, c.boxY + c.boxHeight / 2);
-}

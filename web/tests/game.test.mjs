@@ -2,9 +2,7 @@
 // pause, touch. The game's state is read through the page's test hook.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  byName, frames, openGame, pagePoint, setHidden, start, state, tapControl, tapRoom, until,
-} from './browser.mjs';
+import { byName, frames, openGame, pagePoint, setHidden, start, state, until } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -15,6 +13,22 @@ after(async () => {
 });
 
 const ofType = (s, type) => s.instances.filter((i) => i.type === type);
+
+// Presses and releases the mouse on a room point, a few frames apart as a finger would.
+async function tapRoom(page, x, y) {
+  const p = await pagePoint(page, x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await frames(page, 2);
+  await page.mouse.up();
+  await frames(page, 2);
+}
+
+async function tapControl(page, name) {
+  const c = byName(await state(page), name);
+  assert.ok(c, `no control named ${name}`);
+  await tapRoom(page, c.boxX + c.boxWidth / 2, c.boxY + c.boxHeight / 2);
+}
 
 // Waits for the menu, shown with its Play button at full opacity.
 async function menuShown(page) {

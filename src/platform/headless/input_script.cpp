@@ -55,7 +55,10 @@ bool parseReal(std::string_view word, double& out) {
 }
 
 std::string quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+    std::string out;
+    out.reserve(word.size() + 2);
+    out.append(1, '\'').append(word).append(1, '\'');
+    return out;
 }
 
 // Parses one line without its comment; returns an error message, or "" when it is good.

@@ -54,6 +54,8 @@ void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::u
 WebCanvas::WebCanvas(const PictureBank& pictures) : pictures_(pictures) {
     buffer_.reserve(4096);
     text_.reserve(1024);
+    for (int i = 0; i < kWebFontCount; ++i)
+        tandrel_js_define_font(i, kFonts[i].bold ? 1 : 0, kFonts[i].size);
 }
 
 void WebCanvas::emit(std::initializer_list<double> values) {

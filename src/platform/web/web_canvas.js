@@ -20,9 +20,8 @@ var TC = {
   scratch: null, // for shaded shapes drawn at an opacity
   quad: null, // the bilinear blend of a four-colour rectangle
   measureCtx: null,
-  fonts: ['14px TandrelSans, sans-serif', 'bold 20px TandrelSans, sans-serif',
-    'bold 28px TandrelSans, sans-serif'],
-  fontSizes: [14, 20, 28],
+  fonts: [], // per font: its CSS font, given by the C++ side's table
+  fontSizes: [],
   metrics: [], // per font: {ascent, height}
   decoder: new TextDecoder(),
   frames: 0,
@@ -295,6 +294,12 @@ var TC = {
   },
 
   // --- text ---------------------------------------------------------------------------
+  defineFont(font, bold, size) {
+    TC.fonts[font] = (bold ? 'bold ' : '') + size + 'px TandrelSans, sans-serif';
+    TC.fontSizes[font] = size;
+    TC.metrics[font] = undefined;
+  },
+
   metricsOf(font) {
     let m = TC.metrics[font];
     if (!m) {

@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
   tandrel_js_upload: function(id, f, p, w, h) {
     TC.upload(id, f, p, w, h);
   },
+  tandrel_js_define_font: function(font, bold, size) {
+    TC.defineFont(font, bold, size);
+  },
   tandrel_js_measure: function(font, p, len) {
     return TC.measure(font, p, len);
   },

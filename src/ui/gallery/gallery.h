@@ -61,6 +61,8 @@ const std::vector<GalleryPage>& galleryPages();
 // The core kit's two pages (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
 void buildCoreEffectsPage(GalleryKit& kit);
+// The lists' page (lists_pages.cpp).
+void buildListsPage(GalleryKit& kit);
 // The text controls' page (text_pages.cpp).
 void buildTextPage(GalleryKit& kit);
 // The choice, value and gesture controls' page (choices_pages.cpp).

@@ -9,6 +9,31 @@
 
 namespace tandrel {
 
+TextStyle ScrollList::rowStyle(Color color) const {
+    TextStyle style;
+    style.font = uiFont;
+    style.halign = hAlignOf(uiAlign);
+    style.xscale = uiXscale;
+    style.yscale = uiYscale;
+    style.color = color;
+    return style;
+}
+
+void ScrollList::drawBack(Canvas& canvas, double x1, double y1, double x2, double y2,
+                          bool fill) const {
+    if (fill)
+        canvas.roundRect(x1, y1, x2, y2, uiRadiusX, uiRadiusY, uiBackColor, uiBackColor, false);
+    canvas.roundRect(x1, y1, x2, y2, uiRadiusX, uiRadiusY, uiBorderBackColor, uiBorderBackColor,
+                     true);
+}
+
+void ScrollList::drawTitle(Canvas& canvas, const Box& b, double y) const {
+    if (uiTextLabel.empty()) return;
+    TextStyle style = rowStyle(uiBorderColor);
+    style.halign = HAlign::center;
+    canvas.text(b.left + std::trunc(b.width / 2), y, uiTextLabel, style);
+}
+
 void ScrollList::fillHilite(Canvas& canvas, double x1, double y1, double x2, double y2) const {
     canvas.rect(x1, y1, x2, y2, uiHiliteBackColor, uiHiliteBackColor2, uiHiliteBackColor,
                 uiHiliteBackColor2, false);
@@ -22,12 +47,7 @@ void ScrollList::drawTextRow(Canvas& canvas, int index, double left, double top,
     const std::string text =
         trimToWidth(canvas, uiFont, items[static_cast<std::size_t>(index)], width, uiXscale);
     if (!text.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = hAlignOf(uiAlign);
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = hilite ? uiHiliteColor : uiTextColor;
+        const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1   ? left + std::trunc(width / 2)
                           : uiAlign == 2 ? left + width - 5
                                          : left + 5;

@@ -210,6 +210,7 @@ void ScrollList::report(ReportWriter& out) const {
     ui_defaults::report(out);
     out.add("itemindex", static_cast<double>(itemindex));
     out.add("drawy", drawy);
+    out.add("lineheight", lineheight);
 }
 
 }  // namespace tandrel

@@ -83,6 +83,13 @@ class ScrollList : public ui_defaults {
     // One step of the scroll indicators' pulse.
     void pulseArrows();
     // --- drawing shared by the lists (list_rows.cpp) ---------------------------------------
+    // The text style of rows: font, scales, alignment across, and a colour.
+    TextStyle rowStyle(Color color) const;
+    // The rounded background in uiBackColor (when `fill`) and its outline in
+    // uiBorderBackColor.
+    void drawBack(Canvas& canvas, double x1, double y1, double x2, double y2, bool fill) const;
+    // uiTextLabel, when set, centred on the box with its top at y.
+    void drawTitle(Canvas& canvas, const Box& b, double y) const;
     // The selected row's four-corner gradient.
     void fillHilite(Canvas& canvas, double x1, double y1, double x2, double y2) const;
     // The built-in row, its top-left corner at (left, top): the highlight, the text trimmed

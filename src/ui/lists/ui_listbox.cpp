@@ -62,25 +62,12 @@ void ui_listbox::onDraw(Canvas& canvas) {
     if (uiDrawSquare == 1) uiRadiusX = uiRadiusY = 0;
     if (b.width <= 0 || b.height <= 0) return;
 
-    if (uiDrawBackColor == 1) {
-        canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY, uiBackColor,
-                         uiBackColor, false);
-        canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY,
-                         uiBorderBackColor, uiBorderBackColor, true);
-    }
+    if (uiDrawBackColor == 1) drawBack(canvas, b.left, b.top, b.right(), b.bottom(), true);
     drawRows(canvas, b, th);
     if (uiDrawHeader == 1)
         canvas.roundRect(b.left, b.top, b.right(), b.top + th, uiRadiusX, uiRadiusY,
                          uiBorderBackColor, uiBorderBackColor, false);
-    if (!uiTextLabel.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = HAlign::center;
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = uiBorderColor;
-        canvas.text(b.left + std::trunc(b.width / 2), b.top + 2, uiTextLabel, style);
-    }
+    drawTitle(canvas, b, b.top + 2);
     if (noscroll == 0)
         canvas.roundRect(b.left, b.bottom() - th, b.right(), b.bottom(), uiRadiusX, uiRadiusY,
                          uiBorderBackColor, uiBorderBackColor, false);

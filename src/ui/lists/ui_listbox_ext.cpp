@@ -34,30 +34,16 @@ void ui_listbox_ext::onDraw(Canvas& canvas) {
     if (uiDrawSquare == 1) uiRadiusX = uiRadiusY = 0;
     const bool paint =
         b.width >= 1 && b.height >= 1 && beginSurface(canvas, b.width, b.height + 2 * margin);
-    if (paint && uiDrawBackColor == 1) {
-        const double sh = surfaceSide(b.height + 2 * margin);
-        canvas.roundRect(0, 0, b.width, sh, uiRadiusX, uiRadiusY, uiBackColor, uiBackColor, false);
-        canvas.roundRect(0, 0, b.width, sh, uiRadiusX, uiRadiusY, uiBorderBackColor,
-                         uiBorderBackColor, true);
-    }
+    if (paint && uiDrawBackColor == 1)
+        drawBack(canvas, 0, 0, b.width, surfaceSide(b.height + 2 * margin), true);
     layOutRows(canvas, th, margin, paint);
     if (!paint) return;
     endSurface(canvas, 0, margin, b.width, b.height, b.left, b.top);
 
     if (uiDrawHeader == 1)
         canvas.rect(b.left, b.top - th, b.right(), b.top, uiBorderBackColor, false);
-    if (uiDrawBackColor == 1)
-        canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY,
-                         uiBorderBackColor, uiBorderBackColor, true);
-    if (!uiTextLabel.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = HAlign::center;
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = uiBorderColor;
-        canvas.text(b.left + std::trunc(b.width / 2), b.top - th + 2, uiTextLabel, style);
-    }
+    if (uiDrawBackColor == 1) drawBack(canvas, b.left, b.top, b.right(), b.bottom(), false);
+    drawTitle(canvas, b, b.top - th + 2);
     drawIndicators(canvas, b);
 }
 

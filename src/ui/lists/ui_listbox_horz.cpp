@@ -50,29 +50,14 @@ void ui_listbox_horz::onDraw(Canvas& canvas) {
     if (uiDrawSquare == 1) uiRadiusX = uiRadiusY = 0;
     const bool paint =
         b.width >= 1 && b.height >= 1 && beginSurface(canvas, b.width + 2 * tw, b.height);
-    if (paint && uiDrawBackColor == 1) {
-        const double sw = surfaceSide(b.width + 2 * tw);
-        canvas.roundRect(0, 0, sw, b.height, uiRadiusX, uiRadiusY, uiBackColor, uiBackColor, false);
-        canvas.roundRect(0, 0, sw, b.height, uiRadiusX, uiRadiusY, uiBorderBackColor,
-                         uiBorderBackColor, true);
-    }
+    if (paint && uiDrawBackColor == 1)
+        drawBack(canvas, 0, 0, surfaceSide(b.width + 2 * tw), b.height, true);
     layOutItems(canvas, tw, paint);
     if (!paint) return;
     endSurface(canvas, tw, 0, b.width, b.height, b.left, b.top);
 
-    if (uiDrawBackColor == 1)
-        canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY,
-                         uiBorderBackColor, uiBorderBackColor, true);
-    if (!uiTextLabel.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = HAlign::center;
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = uiBorderColor;
-        canvas.text(b.left + std::trunc(b.width / 2), b.top - canvas.textHeight(uiFont, "Xypg") + 2,
-                    uiTextLabel, style);
-    }
+    if (uiDrawBackColor == 1) drawBack(canvas, b.left, b.top, b.right(), b.bottom(), false);
+    drawTitle(canvas, b, b.top - canvas.textHeight(uiFont, "Xypg") + 2);
     drawArrows(canvas, b);
 }
 
@@ -137,12 +122,7 @@ void ui_listbox_horz::drawItem(Canvas& canvas, int index, double s, double tw, d
 
     const std::string caption = trimToWidth(canvas, uiFont, items[i], tw, uiXscale);
     if (!caption.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = hAlignOf(uiAlign);
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = hilite ? uiHiliteColor : uiTextColor;
+        const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1 ? std::trunc(tw / 2) : uiAlign == 2 ? tw - 5 : 5;
         const double ay = uiAlignV == 1   ? std::trunc(height / 2)
                           : uiAlignV == 2 ? height - canvas.textHeight(uiFont, "Xypg")

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "ui/lists/list_fixture.h"
 #include "ui/lists/ui_listbox.h"
@@ -393,7 +392,6 @@ TEST_F(Listbox, RowRoutineDrawsTheSameRowsInsteadOfTheBuiltInDrawing) {
 // ============================================================================ bad input
 
 TEST_F(Listbox, BadInputNeitherCrashesNorHangs) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         void (*spoil)(ui_listbox&);
@@ -414,7 +412,6 @@ TEST_F(Listbox, BadInputNeitherCrashesNorHangs) {
         {"memo of separators", [](ui_listbox& l) { l.uiMemo = std::string(5000, '#'); }},
         {"invalid UTF-8 memo", [](ui_listbox& l) { l.uiMemo = "\xc3 \xff\xfe#\x80\x80\x80 z"; }},
     };
-    (void)nan;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& l = box();
