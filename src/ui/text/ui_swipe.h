@@ -27,9 +27,9 @@ class ui_swipe : public ui_defaults {
     ui_swipe() { canfocus = 0; }
 
   protected:
-    // No picture has this name: the detector has no box, so it never stands in the way of a
-    // press on what lies under it.
-    const char* baseImageName() const override { return "ui_swipe"; }
+    // No base picture: the detector has no box, so it never stands in the way of a press on
+    // what lies under it.
+    const char* baseImageName() const override { return nullptr; }
     void onGlobalPress() override;
     void onGlobalRelease() override;
 };
