@@ -117,3 +117,21 @@ export const manualClock = () => {
     for (const cb of q) cb(t);
   };
 };
+
+// Waits until the state passes a test (a function of the state and arg, run in the page).
+export async function until(page, predicate, arg, timeout = 15000) {
+  await page.waitForFunction(
+    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
+    [predicate.toString(), arg], { timeout, polling: 50 });
+  return state(page);
+}
+
+// The page point of the centre of an instance's box.
+export async function centreOf(page, instance) {
+  return page.evaluate((i) => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const s = window.tandrel.state();
+    return { x: r.left + ((i.boxX + i.boxWidth / 2) * r.width) / s.width,
+      y: r.top + ((i.boxY + i.boxHeight / 2) * r.height) / s.height };
+  }, instance);
+}

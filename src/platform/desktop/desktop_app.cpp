@@ -97,6 +97,7 @@ class DesktopApp {
     void handleWindow(const SDL_WindowEvent& e);
     void pointerAt(double windowX, double windowY);
     void pointerDown();
+    void paste();  // Ctrl+V: the clipboard joins the typed characters
     void fitScreen();
     void present();
     void updatePaused();
@@ -231,6 +232,14 @@ void DesktopApp::pointerDown() {
     in.pointerDown();
 }
 
+void DesktopApp::paste() {
+    char* clip = SDL_GetClipboardText();
+    if (!clip) return;
+    // The prompt takes no control characters; the game's paste drops the line breaks.
+    if (!prompt_.typeText(clip)) world_.input().pasteText(clip);
+    SDL_free(clip);
+}
+
 void DesktopApp::updatePaused() {
     const Uint32 flags = SDL_GetWindowFlags(window_);
     system_.setPaused((flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
@@ -314,6 +323,7 @@ void DesktopApp::handle(const SDL_Event& e) {
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 break;
             }
+            if (e.key.keysym.sym == SDLK_v && (SDL_GetModState() & KMOD_CTRL) != 0) paste();
             const int code = gameKeyCode(e.key.keysym.sym);
             if (code < 0) break;
             if (!prompt_.keyDown(code)) in.keyDown(code);

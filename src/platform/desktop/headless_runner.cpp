@@ -105,7 +105,7 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
     std::size_t next = 0;
     for (std::int64_t n = 0; n < frames; ++n) {
         while (next < script.events.size() && script.events[next].frame <= world.frameCount())
-            applyInputEvent(script.events[next++], world.input());
+            applyInputEvent(script.events[next++], world.input(), &dialog);
         if (player) player->afterFrame();
         canvas.setScreen(world.roomWidth(), world.roomHeight());
         world.frame();

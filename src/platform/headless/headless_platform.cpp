@@ -60,6 +60,10 @@ void HeadlessPlatform::keyUp(int code) {
 void HeadlessPlatform::type(const std::string& text) {
     world.input().typeText(text);
 }
+
+void HeadlessPlatform::paste(const std::string& text) {
+    world.input().pasteText(text);
+}
 void HeadlessPlatform::wheel(int notches) {
     world.input().wheel(notches);
 }

@@ -36,6 +36,7 @@ class HeadlessPlatform {
     void keyDown(int code);
     void keyUp(int code);
     void type(const std::string& text);
+    void paste(const std::string& text);
     void wheel(int notches);
 
   private:

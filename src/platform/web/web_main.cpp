@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/web/web_app.h"
+#include "ui/text/ui_editbox.h"
 
 using tandrel::WebApp;
 
@@ -64,6 +65,21 @@ EMSCRIPTEN_KEEPALIVE void tandrel_key(int code, int down, int shift) {
 
 EMSCRIPTEN_KEEPALIVE void tandrel_type(const char* utf8) {
     if (app && utf8) app->world().input().typeText(utf8);
+}
+
+// The page's paste: line breaks dropped, as every paste.
+EMSCRIPTEN_KEEPALIVE void tandrel_paste(const char* utf8) {
+    if (app && utf8) app->world().input().pasteText(utf8);
+}
+
+// Whether a press at this room point lands on an edit box that types in place without the
+// kit's keyboard (uiPopupKeyboard 0): the page then brings up the device's own keyboard, which
+// it may only do inside the press.
+EMSCRIPTEN_KEEPALIVE int tandrel_text_field_at(double x, double y) {
+    if (!app) return 0;
+    auto* box = tandrel::World::cast<tandrel::ui_editbox>(
+        app->world().instanceAt(x, y, tandrel::ui_editbox::staticType()));
+    return box && box->takesPointer() && box->uiInLineEditing == 1 && box->uiPopupKeyboard == 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tandrel_autoplay(int on) {
