@@ -16,7 +16,7 @@ describe('the page', () => {
     const { context, page } = await openGame(env);
     await frames(page, 5);
     const s = await state(page);
-    assert.ok(s.frame >= 5, `frame ${s.frame}`);
+    assert.ok(s.frames >= 5, `frames ${s.frames}`);
     assert.ok(s.commands > 0, 'a frame sends drawing commands');
     assert.equal(typeof (await page.evaluate(() => window.tandrel.firstFrameMs)), 'number');
     assert.deepEqual(page.errors, []);

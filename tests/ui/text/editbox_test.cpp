@@ -334,6 +334,7 @@ TEST_F(Editbox, ReportsArePressesAndAnswersToAnObjectType) {
     auto& asking = box(100, 300, "asking");
     asking.uiInLineEditing = 0;
     p.tap(150, 310);
+    frames(1);  // the press waits a frame after the first tap's release
     asking.uiEventObject = EventObject::of<receiver>();
     asking.uiEventNum = 6;
     p.dialog.answer(asking.uitextboxmsg, true, "yes");
