@@ -10,6 +10,7 @@
 #include "ui/lists/ui_checkgroup.h"
 #include "ui/lists/ui_combobox.h"
 #include "ui/lists/ui_dialog.h"
+#include "ui/lists/ui_listbox.h"
 #include "ui/text/ui_gauge.h"
 #include "ui/text/ui_slider.h"
 
@@ -72,6 +73,19 @@ TEST_F(ChoicesPage, ComboboxOpensUpwardAndTakesAPick) {
     EXPECT_FALSE(c.isOpen());
     EXPECT_EQ(c.uiTextValue, "Water");
     EXPECT_EQ(status(), "Combobox: Water (itemindex 1)");
+}
+
+// The page's controls go with the page, an open list and the dialog's children with them.
+TEST_F(ChoicesPage, TurningThePageWithTheListOpen) {
+    tapOn(control("choices combobox"), 0.5, 0.5);
+    ASSERT_EQ(p.world.count<ui_listbox>(), 1u);
+    tapOn(control("gallery previous"), 0.5, 0.5);
+    p.frames(3);
+    EXPECT_EQ(p.world.count<ui_combobox>(), 0u);
+    EXPECT_EQ(p.world.count<ui_dialog>(), 0u);
+    EXPECT_EQ(findControl(p.world, "button1"), nullptr);
+    for (const char* name : {"gallery previous", "gallery next"})
+        EXPECT_EQ(control(name).uiMouseHandle, 1) << name;
 }
 
 TEST_F(ChoicesPage, DialogAnswerShowsInTheLabel) {
