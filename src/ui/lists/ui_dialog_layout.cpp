@@ -10,7 +10,8 @@
 namespace tandrel {
 
 namespace {
-double div(double a, double b) {
+// a div b: the quotient with its fraction dropped.
+double intDiv(double a, double b) {
     return std::trunc(a / b);
 }
 }  // namespace
@@ -42,7 +43,7 @@ void ui_dialog::layout() {
         uiNumButtons = 1;
     }
     const int n = uiNumButtons;
-    const double gap = div(dw, 14), width = div(dw, n) - gap;
+    const double gap = intDiv(dw, 14), width = intDiv(dw, n) - gap;
 
     double r = y + 10;
     auto heading = [&](Handle h, double setWidth) {
@@ -63,9 +64,9 @@ void ui_dialog::layout() {
         if (!e) continue;
         e->uiVisible = 0;
         if (e->uiTextLabel.empty()) continue;
-        e->x = x + div(dw, 2);  // its label stands left of the box
+        e->x = x + intDiv(dw, 2);  // its label stands left of the box
         e->y = r;
-        e->uiSetWidth = div(dw, 2) - 50;
+        e->uiSetWidth = intDiv(dw, 2) - 50;
         showChild(*e);
         r += e->uiCurHeight + 5;
     }
@@ -74,7 +75,7 @@ void ui_dialog::layout() {
         c->uiVisible = 0;
         if (!c->uiTextValue.empty()) {
             const double tw = w.canvas().textWidth(uiFont, c->uiTextValue);
-            c->x = x + div(dw - (tw + 150), 2);
+            c->x = x + intDiv(dw - (tw + 150), 2);
             c->y = r;
             c->uiSetWidth = tw + 100;
             showChild(*c);
@@ -84,7 +85,7 @@ void ui_dialog::layout() {
     r += 20;
 
     // Buttons 1 to n fill the n slots in order; one without a text leaves its slot empty.
-    double bx = x + div(dw - (n * width + (n - 1) * gap), 2);
+    double bx = x + intDiv(dw - (n * width + (n - 1) * gap), 2);
     for (int i = 0; i < n; ++i) {
         if (ui_defaults* b = shown[i]) {
             if (b->uiTextValue.empty()) {
@@ -101,8 +102,8 @@ void ui_dialog::layout() {
 
     uiSetHeight = r + uiButtonHeight + 10 - y;
     uiSetWidth = uiDialogWidth;
-    if (uiDialogPosX == -1) x = div(w.roomWidth() - uiDialogWidth, 2);
-    if (uiDialogPosY == -1) y = div(w.roomHeight() - boxHeight(), 2);
+    if (uiDialogPosX == -1) x = intDiv(w.roomWidth() - uiDialogWidth, 2);
+    if (uiDialogPosY == -1) y = intDiv(w.roomHeight() - boxHeight(), 2);
 }
 
 // ============================================================================ drawing
