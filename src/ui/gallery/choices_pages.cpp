@@ -57,7 +57,8 @@ void checks(GalleryKit& kit) {
     auto& one =
         reporter<ui_checkgroup>(kit, 10, 128, 230, 90, "choices single", [kit](ui_defaults& s) {
             const auto& g = static_cast<const ui_checkgroup&>(s);
-            kit.status("Single choice: " + g.items.at(g.itemindex));
+            const auto row = static_cast<std::size_t>(g.itemindex);
+            if (row < g.items.size()) kit.status("Single choice: " + g.items[row]);
         });
     one.items = {"Easy", "Normal", "Hard"};
     one.itemindex = 1;
