@@ -48,10 +48,7 @@ void ui_listbox::onDraw(Canvas& canvas) {
 
     const Box b = box();
     const double n = static_cast<double>(items.size());
-    // A height of n rows given through the scale (a drop-down's) may miss n x th by a
-    // rounding error; that must not count as a row too few.
-    double d = b.height - n * th;
-    if (std::fabs(d) < 1e-6) d = 0;
+    const double d = b.height - n * th;
     if (uiDrawHeader == 1) {
         noscroll = reaches(d, th) ? 1 : 0;
         bottomline = noscroll == 1 ? d : d - 2 * th;
