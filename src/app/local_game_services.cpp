@@ -5,12 +5,20 @@
 
 namespace tandrel {
 
+namespace {
+// What the file holds is the user's to edit: a number no game can score (negative, past the
+// game's whole numbers, infinite, not a number) is no score and is never shown.
+bool isScore(double s) {
+    return s >= 0 && s <= LocalGameServices::kHighestScore;
+}
+}  // namespace
+
 std::vector<double> LocalGameServices::scores(const std::string& board) {
     std::vector<double> out;
     store_.open(kFile);
     for (int i = 1; i <= kKept; ++i) {
         const double s = store_.readNumber(board, std::to_string(i), -1);
-        if (s >= 0) out.push_back(s);
+        if (isScore(s)) out.push_back(s);
     }
     store_.close();
     std::sort(out.begin(), out.end(), std::greater<>());
@@ -18,6 +26,7 @@ std::vector<double> LocalGameServices::scores(const std::string& board) {
 }
 
 void LocalGameServices::postScore(const std::string& board, double score) {
+    if (!isScore(score)) return;
     std::vector<double> kept = scores(board);
     kept.push_back(score);
     std::sort(kept.begin(), kept.end(), std::greater<>());
@@ -25,6 +34,11 @@ void LocalGameServices::postScore(const std::string& board, double score) {
     store_.open(kFile);
     for (std::size_t i = 0; i < kept.size(); ++i)
         store_.writeNumber(board, std::to_string(i + 1), kept[i]);
+    // Slots past the kept scores held refused numbers: they are emptied, not left to repeat.
+    for (std::size_t i = kept.size(); i < kKept; ++i) {
+        const std::string key = std::to_string(i + 1);
+        if (!store_.readText(board, key, "").empty()) store_.writeText(board, key, "");
+    }
     store_.close();
 }
 

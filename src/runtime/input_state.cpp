@@ -1,5 +1,7 @@
 #include "runtime/input_state.h"
 
+#include <algorithm>
+
 namespace tandrel {
 
 void InputState::pointerMove(double x, double y) {
@@ -20,7 +22,8 @@ void InputState::pointerUp() {
 }
 
 void InputState::wheel(int notches) {
-    wheel_ += notches;
+    const long long sum = static_cast<long long>(wheel_) + notches;
+    wheel_ = static_cast<int>(std::clamp<long long>(sum, -kWheelLimit, kWheelLimit));
 }
 
 void InputState::keyDown(int code) {
