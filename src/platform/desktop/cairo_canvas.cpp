@@ -154,6 +154,16 @@ cairo_surface_t* CairoCanvas::newSurface(int width, int height) const {
     return s;
 }
 
+cairo_t* CairoCanvas::cr() {
+    cairo_t*& c = target_ ? target_ : screen_;
+    if (cairo_status(c) != CAIRO_STATUS_SUCCESS) {
+        // The surface keeps what was drawn before; an errored context no longer names it.
+        cairo_destroy(c);
+        c = cairo_create(target_ ? dynamic_.at(targetId_).surface : screenSurface_);
+    }
+    return c;
+}
+
 // ============================================================================ state
 
 double CairoCanvas::textWidth(int font, std::string_view s) {
@@ -442,10 +452,20 @@ void CairoCanvas::ellipse(double x1, double y1, double x2, double y2, Color cent
 
 // ============================================================================ text
 
+// Glyphs are made at their size in device pixels. The font engine refuses sizes past what it
+// can hold, and Cairo a matrix too close to singular; a text that large or that small could
+// not be seen anyway, and is not drawn.
+bool CairoCanvas::drawableTextScale(int font, double xscale, double yscale) const {
+    constexpr double kSmallestEm = 1e-3, kLargestEm = 8192;  // device pixels
+    const double em = fonts_.emSize(font) * scale_;
+    const double ex = std::fabs(xscale) * em, ey = std::fabs(yscale) * em;
+    return ex >= kSmallestEm && ey >= kSmallestEm && ex <= kLargestEm && ey <= kLargestEm;
+}
+
 void CairoCanvas::text(double x, double y, std::string_view s, const TextStyle& style) {
     const double a = effectiveAlpha(style.alpha);
     if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale, style.angle)) return;
-    if (style.xscale == 0 || style.yscale == 0) return;
+    if (!drawableTextScale(style.font, style.xscale, style.yscale)) return;
     const std::vector<std::string> lines = textLines(s);
     const double lh = fonts_.lineHeight(style.font);
     const double total = lh * static_cast<double>(lines.size());
@@ -457,7 +477,8 @@ void CairoCanvas::text(double x, double y, std::string_view s, const TextStyle& 
     cairo_save(c);
     applyBlend(c);
     cairo_translate(c, x, y);
-    if (style.angle != 0) cairo_rotate(c, -style.angle * kPi / 180);
+    // The angle is brought within a turn first: in radians a huge one becomes infinite.
+    if (style.angle != 0) cairo_rotate(c, -std::fmod(style.angle, 360.0) * kPi / 180);
     cairo_scale(c, style.xscale, style.yscale);
     fonts_.select(c, style.font, style.angle != 0 || style.xscale != 1 || style.yscale != 1);
     setColor(c, style.color, a);

@@ -196,7 +196,7 @@ void CairoCanvas::image(ImageId id, int frame, double x, double y, double xscale
     if (!source(id, frame, src)) return;
     auto place = [&](cairo_t* c) {
         cairo_translate(c, x, y);
-        if (angle != 0) cairo_rotate(c, -angle * kPi / 180);
+        if (angle != 0) cairo_rotate(c, -std::fmod(angle, 360.0) * kPi / 180);
         cairo_scale(c, xscale, yscale);
     };
     paintFrame(src, id, frame, tint, a, place, -src.xorigin, -src.yorigin, 0, 0, src.width,
@@ -265,11 +265,6 @@ void CairoCanvas::resetTarget() {
     if (target_) cairo_destroy(target_);
     target_ = nullptr;
     targetId_ = noImage;
-    // A context in an error state draws nothing ever again; a fresh one mends that.
-    if (cairo_status(screen_) != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(screen_);
-        screen_ = cairo_create(screenSurface_);
-    }
 }
 
 ImageId CairoCanvas::snapshot() {
