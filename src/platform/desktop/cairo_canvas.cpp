@@ -137,6 +137,7 @@ void CairoCanvas::setScreen(int width, int height, double pixelScale) {
 }
 
 cairo_surface_t* CairoCanvas::screenSurface() {
+    mend(screen_, screenSurface_);
     cairo_surface_flush(screenSurface_);
     return screenSurface_;
 }
@@ -152,16 +153,6 @@ cairo_surface_t* CairoCanvas::newSurface(int width, int height) const {
     cairo_surface_set_device_scale(s, static_cast<double>(pw) / width,
                                    static_cast<double>(ph) / height);
     return s;
-}
-
-cairo_t* CairoCanvas::cr() {
-    cairo_t*& c = target_ ? target_ : screen_;
-    if (cairo_status(c) != CAIRO_STATUS_SUCCESS) {
-        // The surface keeps what was drawn before; an errored context no longer names it.
-        cairo_destroy(c);
-        c = cairo_create(target_ ? dynamic_.at(targetId_).surface : screenSurface_);
-    }
-    return c;
 }
 
 // ============================================================================ state

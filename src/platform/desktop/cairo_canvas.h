@@ -100,6 +100,8 @@ class CairoCanvas : public Canvas {
     // The context of the current target. Cairo keeps a context that refused one call refusing
     // every later one: a context found in that state is replaced by a fresh one on its surface.
     cairo_t* cr();
+    void mend(cairo_t*& context, cairo_surface_t*& surface);
+    void endTarget();
     double effectiveAlpha(double alpha) const;
     bool drawableTextScale(int font, double xscale, double yscale) const;
     void applyBlend(cairo_t* c) const;

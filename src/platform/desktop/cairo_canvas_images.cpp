@@ -237,6 +237,28 @@ void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, doub
 
 // ============================================================================ surfaces
 
+cairo_t* CairoCanvas::cr() {
+    if (target_) {
+        mend(target_, dynamic_.at(targetId_).surface);
+        return target_;
+    }
+    mend(screen_, screenSurface_);
+    return screen_;
+}
+
+// A failed drawing call can leave the surface in an error state as well as the context (the
+// font engine failing on a glyph does): such a surface is replaced by a copy of its pixels.
+void CairoCanvas::mend(cairo_t*& context, cairo_surface_t*& surface) {
+    if (cairo_status(context) == CAIRO_STATUS_SUCCESS) return;
+    cairo_destroy(context);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* copy = plainCopy(surface);
+        cairo_surface_destroy(surface);
+        surface = copy;
+    }
+    context = cairo_create(surface);
+}
+
 ImageId CairoCanvas::createSurface(int width, int height) {
     if (width <= 0 || height <= 0 || width > kLargestSurface || height > kLargestSurface)
         return noImage;
@@ -256,15 +278,22 @@ ImageId CairoCanvas::keep(cairo_surface_t* surface, int width, int height) {
 void CairoCanvas::setTarget(ImageId surface) {
     auto it = dynamic_.find(surface);
     if (it == dynamic_.end()) return;
-    if (target_) cairo_destroy(target_);
+    endTarget();
     target_ = cairo_create(it->second.surface);
     targetId_ = surface;
 }
 
 void CairoCanvas::resetTarget() {
-    if (target_) cairo_destroy(target_);
-    target_ = nullptr;
+    endTarget();
     targetId_ = noImage;
+}
+
+void CairoCanvas::endTarget() {
+    if (!target_) return;
+    // A surface left in an error state would fail every drawing of it as an image.
+    mend(target_, dynamic_.at(targetId_).surface);
+    cairo_destroy(target_);
+    target_ = nullptr;
 }
 
 ImageId CairoCanvas::snapshot() {

@@ -359,6 +359,9 @@ TEST_F(CairoCanvasTest, NoTextLeavesTheCanvasUnableToDrawOrMeasure) {
         {"scale 1e-300 by 1e300", "odd", 1e-300, 1e300},
         {"angle 1.7e308", "turned", 1, 1, 1.7e308},
         {"angle -1e300", "turned", 2, 2, -1e300},
+        // The font engine fails on this glyph this wide, leaving the screen surface itself in
+        // an error state.
+        {"U+FFFD at 210 by 1", "\xEF\xBF\xBD", 210, 1},
     };
     const double wide = canvas.textWidth(0, "still measures");
     for (const Case& c : cases) {
