@@ -15,10 +15,11 @@ after(async () => {
 const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
 const ofType = (s, type) => s.instances.filter((i) => i.type === type);
 
+// The polling function is put together here, not in the page, whose Content-Security-Policy
+// refuses new Function and eval.
 async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
+  const poll = new Function('arg', `return (${predicate})(window.tandrel.state(), arg);`);
+  await page.waitForFunction(poll, arg, { timeout, polling: 50 });
   return state(page);
 }
 
