@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/globals.h"
+#include "app/menu.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
@@ -11,13 +12,6 @@
 #include "ui/core/ui_defaults.h"
 
 namespace tandrel {
-
-namespace {
-// Frames before the vine just left may catch the toy again.
-constexpr int kRecatchFrames = 15;
-// A jump is refused while the ridden vine still has this much slide to go.
-constexpr double kMaxSlideForJump = 50;
-}  // namespace
 
 VineSnapshot VineSnapshot::of(const vine& v) {
     VineSnapshot s;
@@ -122,7 +116,7 @@ void AutoplayPlayer::afterFrame() {
 
 void AutoplayPlayer::startGame() {
     InputState& input = world_.input();
-    ui_defaults* play = findControl(world_, "playgame");
+    ui_defaults* play = findControl(world_, menu::kPlay);
     if (!play) {
         waitFrames_ = kPauseBetweenGames;
         ++gamesStarted_;

@@ -10,7 +10,7 @@ void facebook::onCreate() {
     uiFBPicture = share::picture;
     uiFBLink = share::pageLink;
     FB_html = world().system().inBrowser() ? 1 : 0;
-    setTimer(0, 30);
+    setTimer(kLoginTimer, 30);
 }
 
 std::string facebook::webFeedUrl() const {
@@ -18,15 +18,15 @@ std::string facebook::webFeedUrl() const {
 }
 
 void facebook::onTimer(int index) {
-    if (index != 0) return;
-    setTimer(0, 30);
+    if (index != kLoginTimer) return;
+    setTimer(kLoginTimer, 30);
     if (uiFBPost == 0) return;
     if (FB_html == 1) {
         uiFBPost = 0;
-        world().notify(handle(), 0, *this);
+        world().notify(handle(), kPost, *this);
         return;
     }
-    setTimer(0, 10);
+    setTimer(kLoginTimer, 10);
     Social& social = world().social();
     if (uiFBLogin == 0 && inlogin == 0) {
         inlogin = 1;
@@ -49,7 +49,7 @@ void facebook::onTimer(int index) {
     }
     if (status == "AUTHORISED") {
         uiFBPost = 0;
-        world().notify(handle(), 0, *this);
+        world().notify(handle(), kPost, *this);
     } else if (status == "FAILED") {
         social.login(fbpermissions);
     } else if (status == "DENIED") {
@@ -60,7 +60,7 @@ void facebook::onTimer(int index) {
 }
 
 void facebook::onNotify(int number, Instance& /*sender*/) {
-    if (number == 0) post();
+    if (number == kPost) post();
 }
 
 void facebook::post() {

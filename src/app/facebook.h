@@ -12,6 +12,10 @@ namespace tandrel {
 class facebook : public Instance {
     TANDREL_TYPE(facebook, Instance)
   public:
+    // Notification: open the feed dialog now (the sign-in is done).
+    static constexpr int kPost = 0;
+    static constexpr int kLoginTimer = 0;
+
     std::string uiFBPicture;
     std::string uiFBLink;
     std::string uiFBName = "Tandrel Mobile Game";

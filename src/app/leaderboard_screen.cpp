@@ -12,6 +12,9 @@ constexpr double kLeft = 220, kTop = 60, kWidth = 360, kHeight = 360;
 constexpr double kRowHeight = 22;
 constexpr double kDepth = -600;  // in front of the menu
 constexpr int kCloseTimer = 0;
+constexpr Color kForest = makeColor(40, 70, 50);
+constexpr Color kDarkForest = makeColor(20, 40, 30);
+constexpr Color kLightGold = makeColor(255, 221, 85);
 
 ui_label& addLabel(World& w, Handle panel, double x, double y, double width,
                    const std::string& text, int font, Color color) {
@@ -29,20 +32,20 @@ ui_label& addLabel(World& w, Handle panel, double x, double y, double width,
 
 void showLeaderboardScreen(World& world, const std::vector<double>& scores) {
     if (world.count<leaderboard_screen>() > 0) return;
-    // Built by notification 1 once the scores are in place.
+    // Built once the scores are in place.
     leaderboard_screen& screen = world.create<leaderboard_screen>(0, 0);
     screen.scores = scores;
-    world.notify(screen.handle(), 1, screen);
+    world.notify(screen.handle(), leaderboard_screen::kBuild, screen);
 }
 
 void leaderboard_screen::onNotify(int number, Instance& sender) {
     World& w = world();
-    if (number == 1 && parts.empty()) {
+    if (number == kBuild && parts.empty()) {
         ui_panel& panel = w.create<ui_panel>(kLeft, kTop);
         panel.uiSetWidth = kWidth;
         panel.uiSetHeight = kHeight;
-        panel.uiBackColor = makeColor(40, 70, 50);
-        panel.uiBackColor2 = makeColor(20, 40, 30);
+        panel.uiBackColor = kForest;
+        panel.uiBackColor2 = kDarkForest;
         panel.uiSetModal = 1;
         panel.depth = kDepth;
         parts.push_back(panel.handle());
@@ -64,9 +67,9 @@ void leaderboard_screen::onNotify(int number, Instance& sender) {
         close.uiTextValue = "Close";
         close.uiSetWidth = 120;
         close.uiSetHeight = 44;
-        close.uiBackColor = makeColor(255, 221, 85);
-        close.uiBackColor2 = makeColor(255, 221, 85);
-        close.uiTextColor = 32768;
+        close.uiBackColor = kLightGold;
+        close.uiBackColor2 = kLightGold;
+        close.uiTextColor = colors::darkGreen;
         close.uiControlName = kClose;
         close.uiEventObject = EventObject::of<leaderboard_screen>();
         close.uiAnchor = panel.handle();
@@ -75,7 +78,7 @@ void leaderboard_screen::onNotify(int number, Instance& sender) {
         return;
     }
     auto* control = World::cast<ui_defaults>(&sender);
-    if (number == 0 && control && control->uiControlName == kClose) {
+    if (number == kControlEvent && control && control->uiControlName == kClose) {
         // The panel gives the pointer back to the other controls at its next step; the screen
         // goes after that.
         if (auto* panel = w.get<ui_panel>(parts.front())) panel->uiSetModal = 0;

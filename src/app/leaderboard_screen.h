@@ -15,6 +15,9 @@ class leaderboard_screen : public Instance {
     TANDREL_TYPE(leaderboard_screen, Instance)
 
   public:
+    // Notifications: 0 is the close button's event (its uiEventNum), 1 builds the screen.
+    static constexpr int kControlEvent = 0;
+    static constexpr int kBuild = 1;
     static constexpr const char* kClose = "close_leaderboard";
 
     std::vector<double> scores;  // best first

@@ -28,13 +28,13 @@ void menu::onCreate() {
 
 void menu::onNotify(int number, Instance& sender) {
     switch (number) {
-        case 0:
+        case kControlEvent:
             controlEvent(sender);
             break;
-        case 1:
+        case kHideMenu:
             hideMenu();
             break;
-        case 2:
+        case kGameOver:
             gameOver();
             break;
     }
@@ -45,16 +45,16 @@ void menu::controlEvent(Instance& sender) {
     if (!control) return;
     World& w = world();
     const std::string& name = control->uiControlName;
-    if (name == "playgame") {
-        w.notify(handle(), 1, *this);
-        w.notifyType(game::staticType(), 0, *this);
-    } else if (name == "sound_toggle") {
+    if (name == kPlay) {
+        w.notify(handle(), kHideMenu, *this);
+        w.notifyType(game::staticType(), game::kStartGame, *this);
+    } else if (name == kSoundToggle) {
         switch_sound(w);
-    } else if (name == "twitter") {
+    } else if (name == kTwitter) {
         shareOnTwitter(w);
-    } else if (name == "facebook_home") {
+    } else if (name == kFacebook) {
         shareOnFacebook(w);
-    } else if (name == "leaderboard") {
+    } else if (name == kLeaderboard) {
         leaderboardButton(w);
     }
 }

@@ -12,13 +12,24 @@ class menu : public Instance {
     TANDREL_TYPE(menu, Instance)
 
   public:
-    // Names of the placed controls the controller drives.
+    // Notifications of the menu controller.
+    static constexpr int kControlEvent = 0;  // the sender is the control
+    static constexpr int kHideMenu = 1;
+    static constexpr int kGameOver = 2;
+
+    // Names of the menu's controls: the ones whose events it tells apart, and the ones it
+    // drives.
+    static constexpr const char* kPlay = "playgame";
+    static constexpr const char* kSoundToggle = "sound_toggle";
+    static constexpr const char* kTwitter = "twitter";
+    static constexpr const char* kFacebook = "facebook_home";
+    static constexpr const char* kLeaderboard = "leaderboard";
     static constexpr const char* kPanel = "menu_panel";
     static constexpr const char* kTitle = "title";
     static constexpr const char* kHighScore = "high_score";
     static constexpr const char* kTapHint = game::kTapHint;  // shared with the game
     // The child that stays hidden on Android.
-    static constexpr const char* kHiddenOnAndroid = "leaderboard";
+    static constexpr const char* kHiddenOnAndroid = kLeaderboard;
 
     Handle menuPanel, title, highScoreLabel, tapHint;
 

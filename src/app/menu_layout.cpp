@@ -1,5 +1,7 @@
 #include "app/menu_layout.h"
 
+#include <string_view>
+
 #include "app/facebook.h"
 #include "app/globals.h"
 #include "app/menu.h"
@@ -18,9 +20,7 @@ namespace {
 constexpr double kPanelX = 150, kPanelY = 150, kPanelW = 500, kPanelH = 300;
 constexpr double kIcon = 52;
 constexpr double kIconsY = 362;
-constexpr Color kOlive = 32896;
-constexpr Color kSilver = 12632256;
-constexpr Color kDarkGreen = 32768;
+constexpr Color kLightGold = makeColor(255, 221, 85);
 
 void anchorToPanel(ui_defaults& c) {
     if (ui_defaults* panel = findControl(c.world(), menu::kPanel)) {
@@ -34,15 +34,18 @@ void setSize(ui_defaults& c, double w, double h) {
     c.uiSetHeight = h;
 }
 
-// The three share and leaderboard icons: animated buttons that wobble.
+// The three share and leaderboard icons: animated buttons that wobble. Only the leaderboard's
+// sets the second colour and the text colour (no icon has a caption, so neither shows).
 void placeIcon(RoomDef& room, double x, const char* picture, const char* name) {
     room.place<ui_button_ani>(x, kIconsY, [picture, name](ui_button_ani& b) {
         b.uiButtonSprite = b.world().pictures().idOf(picture);
         b.uiSpriteScale = 0;
         b.uiDrawBackColor = 0;
         b.uiBackColor = colors::yellow;
-        b.uiBackColor2 = colors::white;
-        b.uiTextColor = colors::yellow;
+        if (std::string_view(name) == menu::kLeaderboard) {
+            b.uiBackColor2 = colors::white;
+            b.uiTextColor = colors::yellow;
+        }
         b.uiHoverMode = 0;
         b.uiWobble = 10;
         b.uiAnimated = 1;
@@ -87,7 +90,7 @@ void placeMenu(RoomDef& room) {
     room.place<ui_label>(330, 262, [](ui_label& l) {
         l.uiTextValue = menu::highScoreText(globals(l.world()).highScore);
         l.uiTextColor = colors::white;
-        l.uiBackColor2 = kOlive;
+        l.uiBackColor2 = colors::olive;
         l.uiFont = 0;
         l.uiAlign = 1;
         l.uiDrawOutlines = 3;
@@ -95,9 +98,9 @@ void placeMenu(RoomDef& room) {
         setSize(l, 290, 30);
         anchorToPanel(l);
     });
-    placeIcon(room, 180, "icon_leaderboard", "leaderboard");
-    placeIcon(room, 240, "icon_facebook", "facebook_home");
-    placeIcon(room, 300, "icon_twitter", "twitter");
+    placeIcon(room, 180, "icon_leaderboard", menu::kLeaderboard);
+    placeIcon(room, 240, "icon_facebook", menu::kFacebook);
+    placeIcon(room, 300, "icon_twitter", menu::kTwitter);
     room.place<ui_button_ani>(360, kIconsY, [](ui_button_ani& b) {
         const ImageId icon = b.world().pictures().idOf("icon_sound");
         b.uiButtonSprite = icon;
@@ -106,24 +109,23 @@ void placeMenu(RoomDef& room) {
         b.uiSpriteScale = 0;
         b.uiIsToggle = 1;
         b.uiDrawBackColor = 0;
-        b.uiBackColor = kSilver;
+        b.uiBackColor = colors::silver;
         b.uiHoverMode = 0;
         b.uiWobble = 10;
         b.uiAnimated = 0;
         b.uiEventObject = EventObject::of<menu>();
-        b.uiControlName = "sound_toggle";
+        b.uiControlName = menu::kSoundToggle;
         b.uiButtonState = globals(b.world()).game_music_on ? 0 : 1;
         setSize(b, kIcon, kIcon);
         anchorToPanel(b);
     });
     room.place<ui_button>(440, 350, [](ui_button& b) {
         b.uiTextValue = "Play";
-        b.uiFont = 1;
-        b.uiTextColor = kDarkGreen;
-        b.uiBackColor = makeColor(255, 221, 85);
-        b.uiBackColor2 = makeColor(255, 221, 85);
+        b.uiTextColor = colors::darkGreen;
+        b.uiBackColor = kLightGold;
+        b.uiBackColor2 = kLightGold;
         b.uiEventObject = EventObject::of<menu>();
-        b.uiControlName = "playgame";
+        b.uiControlName = menu::kPlay;
         setSize(b, 180, 70);
         anchorToPanel(b);
     });

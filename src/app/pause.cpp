@@ -17,11 +17,11 @@ void pause::onPointerPress() {
     // A hidden button (the menu is showing) does not pause.
     if (!visible) return;
     user_paused = 1;
-    setTimer(0, 1);
+    setTimer(kStartTimer, 1);
 }
 
 void pause::onTimer(int index) {
-    if (index == 0 && globals(world()).game_paused == 0) start();
+    if (index == kStartTimer && globals(world()).game_paused == 0) start();
 }
 
 void pause::start() {

@@ -11,9 +11,13 @@ class pause : public Instance {
     TANDREL_TYPE(pause, Instance)
   public:
     static constexpr const char* kMessage = "Game Paused!  Press screen to continue...";
+    // Frame timer: set to 1 to start a pause in the next frame.
+    static constexpr int kStartTimer = 0;
 
     ImageId pauseImage = noImage;  // owned: freed when the pause ends
     Handle msg_instance;
+    // The pause is the player's own (the pause button or the control key): it lasts until a
+    // press, whatever the system reports.
     int user_paused = 0;
     int just_unpaused = 0;
 

@@ -52,7 +52,7 @@ void shareOnFacebook(World& world) {
     if (!poster) return;
     poster->uiFBDescription = facebookDescription(globals(world).highScore);
     poster->uiFBPost = 1;
-    poster->setTimer(0, 1);
+    poster->setTimer(facebook::kLoginTimer, 1);
 }
 
 void leaderboardButton(World& world) {

@@ -48,6 +48,28 @@ void heart(Raster& r, double s, const Paint& paint) {
     r.fillPolygon({{s * 0.12, s * 0.44}, {s * 0.88, s * 0.44}, {s * 0.5, s * 0.9}}, paint);
 }
 
+// A list's base image: frames 0 to 2 a plain face; the lists draw the others unscaled as small
+// pictures in their top-left 32 x 32 corner: 3 the row arrow (pointing right), 4 the indicator
+// of more rows below, 5 of more rows above. The indicators are white, for the list's tint.
+Picture listPicture(const char* name, int w, int h) {
+    return makePicture(name, w, h, 6, 0, 0, [](Raster& r, int frame) {
+        switch (frame) {
+            case 3:
+                r.fillPolygon({{10, 6}, {24, 16}, {10, 26}}, solid(kInk));
+                r.fillPolygon({{12, 10}, {20, 16}, {12, 22}}, solid(12632256));
+                break;
+            case 4:
+                r.fillPolygon({{4, 10}, {28, 10}, {16, 24}}, solid(colors::white));
+                break;
+            case 5:
+                r.fillPolygon({{4, 22}, {28, 22}, {16, 8}}, solid(colors::white));
+                break;
+            default:
+                face(r, 0, 6, kPaper, 13158600, kInk);
+        }
+    });
+}
+
 }  // namespace
 
 void addUiPictures(PictureBank& bank) {
@@ -58,6 +80,9 @@ void addUiPictures(PictureBank& bank) {
     bank.add(basePicture("ui_button_ani", 100, 40, 12, 16744576, 8388608, 4194304));
     bank.add(basePicture("ui_panel", 200, 150, 15, 12615680, 8388608, 4194304));
     bank.add(basePicture("ui_bubble", 200, 100, 15, colors::white, 15132390, kInk));
+    bank.add(listPicture("ui_listbox", 200, 210));
+    bank.add(listPicture("ui_listbox_horz", 300, 100));
+    bank.add(listPicture("ui_listbox_ext", 200, 210));
     // The image's base image doubles as a placeholder picture: a small landscape.
     bank.add(makePicture("ui_image", 64, 64, 1, 0, 0, [](Raster& r, int) {
         r.fillRoundRect(0, 0, 64, 64, 6,

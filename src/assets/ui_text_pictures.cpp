@@ -6,12 +6,63 @@
 
 namespace tandrel {
 
+namespace {
+
+constexpr Color kSilver = 12632256;
+constexpr Color kPaper = 15790320;
+constexpr Color kIcon = 65535;  // yellow, as the special keys' text
+
+// The keyboard's key icons, frames of one 32 x 32 picture: 4 hide (a lowered board), 6
+// backspace (a left arrow with a tail), 7 enter (a hooked arrow), 8 shift (an up arrow).
+void keyIcon(Raster& r, int frame) {
+    const Paint ink = solid(kIcon);
+    switch (frame) {
+        case 4:
+            r.fillRoundRect(5, 6, 22, 14, 2, ink);
+            r.fillPolygon({{10, 23}, {22, 23}, {16, 29}}, ink);
+            break;
+        case 6:
+            r.fillPolygon({{4, 16}, {13, 7}, {13, 12}, {27, 12}, {27, 20}, {13, 20}, {13, 25}},
+                          ink);
+            break;
+        case 7:
+            r.strokeLine(25, 6, 25, 19, 3, ink);
+            r.strokeLine(25, 19, 12, 19, 3, ink);
+            r.fillPolygon({{4, 19}, {12, 12}, {12, 26}}, ink);
+            break;
+        case 8:
+            r.fillPolygon({{16, 4}, {28, 17}, {21, 17}, {21, 27}, {11, 27}, {11, 17}, {4, 17}},
+                          ink);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void addUiTextPictures(PictureBank& bank) {
     // Wide and low: a title or a line of animated text.
     bank.add(makePicture("ui_textani", 200, 40, 1, 0, 0, [](Raster& r, int) {
         r.fillRoundRect(0, 0, 200, 40, 6, solid(12632256));
-        r.fillRoundRect(1, 1, 198, 38, 5, solid(15790320));
+        r.fillRoundRect(1, 1, 198, 38, 5, solid(kPaper));
     }));
+    // One line of text: the edit box and the textbox.
+    bank.add(makePicture("ui_editbox", 200, 32, 1, 0, 0, [](Raster& r, int) {
+        r.fillRoundRect(0, 0, 200, 32, 6, solid(kSilver));
+        r.fillRoundRect(1, 1, 198, 30, 5, solid(colors::white));
+    }));
+    bank.add(makePicture("ui_textbox", 200, 32, 1, 0, 0, [](Raster& r, int) {
+        r.fillRoundRect(0, 0, 200, 32, 6, solid(kSilver));
+        r.fillRoundRect(1, 1, 198, 30, 5, solid(kPaper));
+    }));
+    // The board of the on-screen keyboard at its design size; the layout scales it.
+    bank.add(makePicture("ui_keyboard", 800, 270, 1, 0, 0, [](Raster& r, int) {
+        r.fillRoundRect(
+            0, 0, 800, 270, 15,
+            linearGradient(0, 0, Rgba::of(colors::blue), 0, 270, Rgba::of(colors::navy)));
+    }));
+    bank.add(makePicture("ui_keyboard_icons", 32, 32, 9, 0, 0, keyIcon));
 }
 
 }  // namespace tandrel

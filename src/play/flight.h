@@ -14,6 +14,10 @@ inline constexpr double kToyGravity = 0.6;
 inline constexpr double kToyCatchRadius = 17;
 // Points 0 to 13 catch; the lowest point never does.
 inline constexpr int kCatchPoints = kVineLength - 1;
+// Frames after a jump before the vine just left may catch the toy again.
+inline constexpr int kRecatchFrames = 15;
+// A jump is refused while the ridden vine still has more than this much slide to go.
+inline constexpr double kMaxSlideForJump = 50;
 
 struct Flight {
     double x = 0, y = 0;

@@ -31,8 +31,6 @@ constexpr double kFirstVines[] = {100, 300, 500, 700};
 constexpr int kStartPoint = 12;
 constexpr double kSpawnGap = 275;
 constexpr int kMaxSpawnBonus = 50;
-constexpr double kMaxSlideForJump = 50;
-constexpr int kRecatchFrames = 15;
 constexpr double kScrollDamping = 0.85;
 constexpr int kFarLayerDivisor = 6;
 constexpr double kPauseButtonSize = 20;
@@ -128,7 +126,7 @@ void game::endGame() {
         if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
             w.gameServices().postScore(share::leaderboardId, g.highScore);
     }
-    w.notifyType(menu::staticType(), 2, *this);
+    w.notifyType(menu::staticType(), menu::kGameOver, *this);
 }
 
 void game::slideAndSpawn() {
@@ -153,7 +151,7 @@ void game::onStep() {
     World& w = world();
     Globals& g = globals(w);
     if (w.system().osPaused())
-        if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+        if (Instance* pz = pauseObject()) pz->setTimer(pause::kStartTimer, 1);
     updateScoreLabel();
     if (curScore > g.highScore && gotHighScore == 0) {
         play_sound(w, sounds::newBest, 1, 0);
@@ -258,7 +256,11 @@ void game::onKeyUp(int code) {
     // Space is the keyboard's finger: letting go of it jumps like letting go of the screen.
     if (code == keys::space && globals(world()).inGame) jump(false);
     if (code != keys::control) return;
-    if (Instance* pause = pauseObject()) pause->setTimer(0, 1);
+    // The player's own pause, as the pause button's: a pause that ended as soon as the system
+    // said the app runs would end in the frame it starts, and only swallow the next jump.
+    Instance* p = pauseObject();
+    if (auto* pz = World::cast<pause>(p)) pz->user_paused = 1;
+    if (p) p->setTimer(pause::kStartTimer, 1);
 }
 
 void game::onTimer(int index) {

@@ -2,6 +2,7 @@
 // The one drawing interface. The recording canvas (tests), the Cairo canvas (desktop and
 // headless screenshots) and the web canvas implement it; nothing above platform/ knows which.
 
+#include <cmath>
 #include <string_view>
 
 #include "runtime/text_metrics.h"
@@ -83,7 +84,22 @@ class Canvas : public TextMetrics {
     // A copy of the screen as last drawn.
     virtual ImageId snapshot() = 0;
     virtual void freeImage(ImageId id) = 0;
+    // A surface can also stop existing by itself (the platform lost it); its owner asks here
+    // before drawing into it and makes it again.
     virtual bool imageExists(ImageId id) const = 0;
 };
+
+// The smallest power of two not below a size in pixels, the size first rounded up to a whole
+// pixel: the side of a surface that every platform makes. At least 1; an unusable size (NaN,
+// or beyond any surface) gives 0, which createSurface refuses.
+inline int surfaceSide(double size) {
+    if (!(size <= 1)) {
+        if (!(size <= 1 << 30)) return 0;
+        int side = 1;
+        while (side < std::ceil(size)) side *= 2;
+        return side;
+    }
+    return 1;
+}
 
 }  // namespace tandrel

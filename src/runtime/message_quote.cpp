@@ -58,7 +58,8 @@ std::string quotedForMessage(std::string_view text, std::size_t limit) {
         ++shown;
     }
     if (i < text.size()) out += "...";
-    return out + "'";
+    out += '\'';
+    return out;
 }
 
 }  // namespace tandrel

@@ -3,6 +3,7 @@
 // can hold "every instance of type T" in a field and the world can enumerate it.
 
 #include <string_view>
+#include <type_traits>
 
 namespace tandrel {
 
@@ -22,14 +23,17 @@ struct TypeInfo {
 
 // Declares the descriptor of an instance class. Use inside the class body:
 //   class vine : public Instance { TANDREL_TYPE(vine, Instance) ... };
-#define TANDREL_TYPE(Self, Parent)                                           \
-  public:                                                                    \
-    static const ::tandrel::TypeInfo& staticType() {                         \
-        static const ::tandrel::TypeInfo info{#Self, &Parent::staticType()}; \
-        return info;                                                         \
-    }                                                                        \
-    const ::tandrel::TypeInfo& type() const override {                       \
-        return staticType();                                                 \
-    }                                                                        \
-                                                                             \
+// A member function body sees the class complete, so the check of the parent lives there.
+#define TANDREL_TYPE(Self, Parent)                                                      \
+  public:                                                                               \
+    static const ::tandrel::TypeInfo& staticType() {                                    \
+        static_assert(std::is_base_of_v<Parent, Self> && !std::is_same_v<Parent, Self>, \
+                      #Self " must derive from " #Parent);                              \
+        static const ::tandrel::TypeInfo info{#Self, &Parent::staticType()};            \
+        return info;                                                                    \
+    }                                                                                   \
+    const ::tandrel::TypeInfo& type() const override {                                  \
+        return staticType();                                                            \
+    }                                                                                   \
+                                                                                        \
   private:

@@ -18,6 +18,10 @@ inline constexpr Color navy = 8388608;
 inline constexpr Color grey = 8421504;
 inline constexpr Color darkGrey = 4210752;
 inline constexpr Color orange = 4235519;
+inline constexpr Color silver = 12632256;
+inline constexpr Color olive = 32896;
+inline constexpr Color darkGreen = 32768;
+inline constexpr Color magenta = 16711935;
 }  // namespace colors
 
 inline constexpr int colorRed(Color c) {
@@ -59,6 +63,9 @@ struct Box {
 struct Handle {
     std::uint32_t slot = 0;
     std::uint32_t serial = 0;  // 0: no instance
+    // The world that made it: in another world the handle names nothing (and a debug build
+    // stops, as only a programming error gets it there).
+    std::uint32_t world = 0;
 
     bool none() const { return serial == 0; }
     explicit operator bool() const { return serial != 0; }

@@ -1,6 +1,7 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "runtime/canvas.h"
@@ -9,8 +10,17 @@
 
 namespace tandrel {
 
+namespace {
+// Worlds alive at one time lie at different addresses; that is all a handle's tag must tell
+// apart. Never 0, which no instance's handle carries.
+std::uint32_t tagOf(const void* world) {
+    const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(world));
+    return static_cast<std::uint32_t>(a ^ (a >> 32)) | 1u;
+}
+}  // namespace
+
 World::World(const Services& services)
-    : services_(services), nullCanvas_(std::make_unique<NullCanvas>()) {
+    : services_(services), nullCanvas_(std::make_unique<NullCanvas>()), tag_(tagOf(this)) {
     canvas_ = nullCanvas_.get();
 }
 
@@ -99,7 +109,7 @@ void World::adopt(std::unique_ptr<Instance> owned, double px, double py, double 
     const std::uint32_t serial = nextSerial_++;
     slots_[slot] = Slot{std::move(owned), serial};
     inst.world_ = this;
-    inst.handle_ = Handle{slot, serial};
+    inst.handle_ = Handle{slot, serial, tag_};
     inst.x = inst.xStart = inst.xPrevious = px;
     inst.y = inst.yStart = inst.yPrevious = py;
     inst.imageXscale = xs;
@@ -119,7 +129,8 @@ Instance& World::place(const Placement& p) {
 }
 
 Instance* World::get(Handle h) const {
-    if (h.none() || h.slot >= slots_.size()) return nullptr;
+    assert((h.none() || h.world == tag_) && "a handle of another world");
+    if (h.none() || h.world != tag_ || h.slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.slot];
     if (s.serial != h.serial || !s.inst || s.inst->dead_) return nullptr;
     return s.inst.get();
@@ -186,12 +197,14 @@ void World::activateAll() {
 // ============================================================================ notifications
 
 void World::notify(Handle target, int n, Instance& sender) {
+    assert(n >= 0 && n < kNotifications && "a notification number out of range");
     if (n < 0 || n >= kNotifications) return;
     Instance* t = get(target);
     if (t && t->active()) t->onNotify(n, sender);
 }
 
 void World::notifyType(const TypeInfo& t, int n, Instance& sender) {
+    assert(n >= 0 && n < kNotifications && "a notification number out of range");
     if (n < 0 || n >= kNotifications) return;
     each(t, [&](Instance& i) {
         if (i.active()) i.onNotify(n, sender);

@@ -201,6 +201,7 @@ class World {
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t nextSerial_ = 1;
+    std::uint32_t tag_;             // put in this world's handles
     std::vector<Instance*> order_;  // creation order; dead entries until compaction
     std::map<const TypeInfo*, std::vector<Instance*>> byType_;
     std::vector<std::unique_ptr<Instance>> graveyard_;  // kept until the frame ends

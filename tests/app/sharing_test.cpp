@@ -11,6 +11,7 @@
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
+#include "app/menu.h"
 #include "app/rooms.h"
 #include "app/share_settings.h"
 #include "app/sharing.h"
@@ -189,7 +190,7 @@ TEST(LeaderboardScreen, ListsTheScoresAndClosesWithItsButton) {
     p.world.each<ui_label>([&](ui_label& l) { texts.push_back(l.uiTextValue); });
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1.   42"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "2.   17"), texts.end());
-    auto* play = findControl(p.world, "playgame");
+    auto* play = findControl(p.world, menu::kPlay);
     EXPECT_EQ(play->uiMouseHandle, 0);  // the screen is modal
     const Box b = findControl(p.world, leaderboard_screen::kClose)->box();
     p.tap(b.left + b.width / 2, b.top + b.height / 2);

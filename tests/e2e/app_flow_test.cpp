@@ -16,6 +16,7 @@
 #include "ui/core/find_control.h"
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"
+#include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/core/ui_image.h"
 
@@ -50,6 +51,7 @@ struct AppFlow : ::testing::Test {
     }
     toy* theToy() { return p.world.first<toy>(); }
     pause& thePause() { return *p.world.get<pause>(g.game_pause_object); }
+    void pausedByThePlayer(bool byKey);
 };
 
 TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
@@ -92,9 +94,27 @@ TEST_F(AppFlow, SplashLeadsToTheWelcomeMenuWithStartUpValues) {
     EXPECT_EQ(music.priority, 1);
 }
 
+// The menu's controls set what the layout asks of each and keep the kit's defaults otherwise:
+// Play names no font (so font 0), and only the leaderboard icon sets the second colour and
+// the text colour.
+TEST_F(AppFlow, MenuControlsKeepTheDefaultsTheLayoutDoesNotSet) {
+    toWelcome();
+    EXPECT_EQ(control(menu::kPlay).uiFont, 0);
+    const ui_button_ani& plain = p.world.create<ui_button_ani>(0, 0);
+    auto icon = [&](const char* name) -> ui_button_ani& {
+        return static_cast<ui_button_ani&>(control(name));
+    };
+    for (const char* name : {menu::kFacebook, menu::kTwitter}) {
+        EXPECT_EQ(icon(name).uiBackColor2, plain.uiBackColor2) << name;
+        EXPECT_EQ(icon(name).uiTextColor, plain.uiTextColor) << name;
+    }
+    EXPECT_EQ(icon(menu::kLeaderboard).uiBackColor2, colors::white);
+    EXPECT_EQ(icon(menu::kLeaderboard).uiTextColor, colors::yellow);
+}
+
 TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
     toWelcome();
-    const Box b = control("playgame").box();
+    const Box b = control(menu::kPlay).box();
     p.press(b.left + 10, b.top + 10);
     p.frame();
     p.release(b.left + 10, b.top + 10);
@@ -111,7 +131,7 @@ TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
 
 TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     ASSERT_EQ(g.inGame, 1);
     game* controller = p.world.first<game>();
     controller->curScore = 7;  // as if seven vines had been caught
@@ -129,7 +149,7 @@ TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     p.frames(60);  // the menu pops up again and stays; Play starts the next game
     EXPECT_EQ(control(menu::kPanel).uiVisible, 1);
     EXPECT_EQ(control(menu::kPanel).uiAlpha, 1);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     EXPECT_EQ(g.inGame, 1);
     EXPECT_EQ(p.world.first<game>()->curScore, 0);
     // The best survives into a second launch.
@@ -144,10 +164,10 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
     p.settings.files[kSettingsFileName] = "[settings]\ngame_music_on=0\n";
     launch();
     p.frames(120);
-    auto& toggle = static_cast<PushButtonBase&>(control("sound_toggle"));
+    auto& toggle = static_cast<PushButtonBase&>(control(menu::kSoundToggle));
     EXPECT_EQ(toggle.uiButtonState, 1);
     EXPECT_TRUE(p.sound.played().empty());  // the room started silent
-    tapControl("sound_toggle");
+    tapControl(menu::kSoundToggle);
     EXPECT_EQ(g.game_music_on, 1);
     EXPECT_EQ(toggle.uiButtonState, 0);
     EXPECT_TRUE(p.sound.isPlaying(sounds::music));
@@ -158,15 +178,16 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
     setUpWorld(again.world);
     again.world.startRoom("splash");
     again.frames(75);
-    EXPECT_EQ(static_cast<PushButtonBase*>(findControl(again.world, "sound_toggle"))->uiButtonState,
-              0);
+    EXPECT_EQ(
+        static_cast<PushButtonBase*>(findControl(again.world, menu::kSoundToggle))->uiButtonState,
+        0);
     EXPECT_TRUE(again.sound.isPlaying(sounds::music));
-    tapControl("sound_toggle");
+    tapControl(menu::kSoundToggle);
     EXPECT_EQ(g.game_music_on, 0);
     EXPECT_FALSE(p.sound.isPlaying(sounds::music));
     // With the sound off a game end neither sounds nor vibrates.
     p.frames(30);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.sound.clearCalls();
     theToy()->onVine = 0;
     theToy()->y = 440;
@@ -178,20 +199,37 @@ TEST_F(AppFlow, SoundToggleStartsInTheStoredStateAndSwitches) {
 
 TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
     toWelcome();
-    tapControl("twitter");
+    tapControl(menu::kTwitter);
     ASSERT_EQ(p.browser.opened.size(), 1u);
     EXPECT_NE(p.browser.opened[0].find("/intent/tweet?original_referer="), std::string::npos);
-    tapControl("facebook_home");
+    tapControl(menu::kFacebook);
     p.frames(30);
     EXPECT_EQ(p.social.dialogs.size(), 1u);  // the fake signs in at once
 }
 
+// The player's own pauses, by the pause button or the control key, freeze the game until a
+// press, and the release of that press does not jump.
 TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
+    pausedByThePlayer(false);
+}
+
+TEST_F(AppFlow, ControlKeyFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
+    pausedByThePlayer(true);
+}
+
+void AppFlow::pausedByThePlayer(bool byKey) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.frames(5);
-    p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
-    p.frame();
+    if (byKey) {
+        p.keyDown(keys::control);
+        p.frame();
+        p.keyUp(keys::control);
+        p.frames(2);
+    } else {
+        p.tap(thePause().x + 5, thePause().y + 5);  // the release lands in the pause's square
+        p.frame();
+    }
     ASSERT_EQ(g.game_paused, 1);
     auto* bubble = p.world.get<ui_bubble>(thePause().msg_instance);
     ASSERT_NE(bubble, nullptr);
@@ -213,7 +251,7 @@ TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {
 
 TEST_F(AppFlow, SystemPauseEndsByItselfWhenTheSystemLetsGo) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.system.paused = true;
     p.frames(2);
     EXPECT_EQ(g.game_paused, 1);
@@ -233,7 +271,7 @@ namespace {
 
 TEST_F(AppFlow, SpaceReleasedJumpsLikeTheFinger) {
     toWelcome();
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     p.frames(3);
     p.keyDown(keys::space);
     p.frame();
@@ -264,7 +302,7 @@ TEST_F(AppFlow, PauseOverTheMenuShowsNoFrozenPictureAndCarriesOverToTheNextGame)
     p.system.paused = false;
     p.frame();
     ASSERT_EQ(g.game_paused, 0);
-    tapControl("playgame");
+    tapControl(menu::kPlay);
     ASSERT_EQ(g.inGame, 1);
     EXPECT_EQ(thePause().just_unpaused, 1);  // still set from the pause over the menu
     p.tap(600, 200);

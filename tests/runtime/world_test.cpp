@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "probe.h"
 
@@ -183,9 +184,7 @@ TEST_F(WorldTest, BadInputDoesNothing) {
     a.destroy();
     log.clear();
     Probe& b = make("b");
-    p.world.notify(h, 0, b);            // destroyed target
-    p.world.notify(b.handle(), 16, b);  // out of range
-    p.world.notify(b.handle(), -1, b);
+    p.world.notify(h, 0, b);                             // destroyed target
     p.world.notifyType(OtherProbe::staticType(), 0, b);  // a type with no instances
     p.world.notify(noone, 0, b);
     p.world.destroy(h);
@@ -199,6 +198,32 @@ TEST_F(WorldTest, BadInputDoesNothing) {
     EXPECT_EQ(p.world.first<OtherProbe>(), nullptr);
     p.frame();
     for (const std::string& s : log) EXPECT_EQ(s.find("notify"), std::string::npos) << s;
+}
+
+// What only a programmer's mistake can cause stops a debug build at once; a release build
+// goes on as the game's rules ask, and nothing happens.
+TEST_F(WorldTest, ProgrammingErrorsStopADebugBuildAndDoNothingInARelease) {
+    Probe& b = make("b");
+    HeadlessPlatform other;
+    const Handle foreign = other.world.create<Probe>(0, 0).handle();
+    ASSERT_EQ(foreign.slot, b.handle().slot);  // same slot and serial: only its world differs
+    ASSERT_EQ(foreign.serial, b.handle().serial);
+    const std::pair<const char*, std::function<void()>> misuse[] = {
+        {"notification 16", [&] { p.world.notify(b.handle(), 16, b); }},
+        {"notification -1", [&] { p.world.notify(b.handle(), -1, b); }},
+        {"notification 16 on a type", [&] { p.world.notifyType(Probe::staticType(), 16, b); }},
+        {"a handle of another world", [&] { p.world.notify(foreign, 0, b); }},
+        {"get with a handle of another world", [&] { EXPECT_EQ(p.world.get(foreign), nullptr); }},
+    };
+    for (const auto& [what, act] : misuse) {
+        log.clear();
+#ifdef NDEBUG
+        act();
+        EXPECT_TRUE(log.empty()) << what;
+#else
+        EXPECT_DEATH(act(), "") << what;
+#endif
+    }
 }
 
 TEST_F(WorldTest, SeededRandomIsRepeatable) {

@@ -79,6 +79,25 @@ export function state(page) {
   return page.evaluate(() => window.tandrel.state());
 }
 
+export const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
+
+// Waits until a predicate of the game's state holds; returns that state. The polling function
+// is put together here, not in the page, whose Content-Security-Policy refuses new Function.
+export async function until(page, predicate, arg, timeout = 15000) {
+  const poll = new Function('arg', `return (${predicate})(window.tandrel.state(), arg);`);
+  await page.waitForFunction(poll, arg, { timeout, polling: 50 });
+  return state(page);
+}
+
+// The page point of a room point.
+export async function pagePoint(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const s = window.tandrel.state();
+    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
+  }, [x, y]);
+}
+
 // Waits until the game has run n more frames.
 export async function frames(page, n) {
   const start = await page.evaluate(() => window.tandrel.framesRun());

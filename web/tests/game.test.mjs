@@ -2,7 +2,7 @@
 // pause, touch. The game's state is read through the page's test hook.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, openGame, setHidden, start, state } from './browser.mjs';
+import { byName, frames, openGame, pagePoint, setHidden, start, state, until } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -12,25 +12,7 @@ after(async () => {
   await env.close();
 });
 
-const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
 const ofType = (s, type) => s.instances.filter((i) => i.type === type);
-
-// The polling function is put together here, not in the page, whose Content-Security-Policy
-// refuses new Function and eval.
-async function until(page, predicate, arg, timeout = 15000) {
-  const poll = new Function('arg', `return (${predicate})(window.tandrel.state(), arg);`);
-  await page.waitForFunction(poll, arg, { timeout, polling: 50 });
-  return state(page);
-}
-
-// The page point of a room point.
-async function pagePoint(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    const s = window.tandrel.state();
-    return { x: r.left + (x * r.width) / s.width, y: r.top + (y * r.height) / s.height };
-  }, [x, y]);
-}
 
 // Presses and releases the mouse on a room point, a few frames apart as a finger would.
 async function tapRoom(page, x, y) {

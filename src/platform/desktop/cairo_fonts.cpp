@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "assets/fonts.h"
+
 // Fontconfig keeps what it loaded until the process ends, on purpose; the sanitizer build's
 // leak checker is told so, quietly. These are the one definition of each hook in the program.
 extern "C" const char* __lsan_default_suppressions() {
@@ -58,7 +60,9 @@ std::string validUtf8(std::string_view s) {
 }
 
 std::vector<FontChoice> defaultFonts() {
-    return {{"DejaVu Sans", false, 14}, {"DejaVu Sans", true, 20}, {"DejaVu Sans", true, 28}};
+    std::vector<FontChoice> fonts;
+    for (const FontFace& f : kFonts) fonts.push_back({f.family, f.bold, f.size});
+    return fonts;
 }
 
 CairoFonts::CairoFonts(std::vector<FontChoice> choices)

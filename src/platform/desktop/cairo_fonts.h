@@ -25,7 +25,7 @@ struct FontChoice {
 // every plane).
 std::string validUtf8(std::string_view s);
 
-// 0: regular 14 px, 1: bold 20 px, 2 and above: bold 28 px, all DejaVu Sans.
+// The game's own fonts (assets/fonts.h).
 std::vector<FontChoice> defaultFonts();
 
 // Owns one Cairo face and one measuring font per choice.

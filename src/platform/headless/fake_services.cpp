@@ -1,5 +1,7 @@
 #include "platform/headless/fake_services.h"
 
+#include <cmath>
+
 namespace tandrel {
 
 std::vector<int> FakeSound::played() const {
@@ -44,8 +46,26 @@ void FakeTextDialog::answer(int id, bool confirmed, std::string text) {
     r.id = id;
     r.confirmed = confirmed;
     r.number = std::atof(text.c_str());
+    // A number dialog takes only a number, as the platforms' own do.
+    for (Request& q : requests) {
+        if (q.id != id) continue;
+        q.answered = true;
+        if (!q.number || !confirmed) continue;
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        r.confirmed = end != text.c_str() && *end == '\0' && std::isfinite(v);
+    }
     r.text = std::move(text);
     ready_.push_back(std::move(r));
+}
+
+void FakeTextDialog::answerOpen(bool confirmed, std::string text) {
+    for (const Request& q : requests) {
+        if (q.answered) continue;
+        answer(q.id, confirmed, std::move(text));
+        return;
+    }
+    script(confirmed, std::move(text));
 }
 
 int FakeTextDialog::request(bool number, const std::string& prompt, const std::string& initial) {

@@ -60,12 +60,17 @@ class FakeTextDialog : public TextDialog {
         bool number;
         std::string prompt;
         std::string initial;
+        bool answered = false;
     };
     std::vector<Request> requests;
     // Answers given, in order, to the coming requests; a request without a scripted answer
     // stays open until answer() is called.
     void script(bool confirmed, std::string text);
     void answer(int id, bool confirmed, std::string text);
+    // Answers the oldest request still open, as a player would the dialog on screen; with
+    // none open, the answer waits for the next request. A text for a number request that is
+    // not a number comes back as not confirmed.
+    void answerOpen(bool confirmed, std::string text);
 
     int requestText(const std::string& prompt, const std::string& initial) override;
     int requestNumber(const std::string& prompt, double initial) override;

@@ -47,6 +47,7 @@ DrawCall& RecordingCanvas::record(DrawOp op, double alpha) {
     c.alpha = alpha == kCurrentAlpha ? alpha_ : alpha;
     c.blend = blend_;
     c.target = target_;
+    c.filtering = filtering_;
     return c;
 }
 
@@ -109,7 +110,8 @@ void RecordingCanvas::text(double x, double y, std::string_view s, const TextSty
 }
 
 ImageId RecordingCanvas::createSurface(int width, int height) {
-    if (width <= 0 || height <= 0) return noImage;
+    if (width <= 0 || height <= 0 || width > largestSurface || height > largestSurface)
+        return noImage;
     const ImageId id = nextImage_++;
     images_[id] = {width, height};
     record(DrawOp::createSurface).image = id;
@@ -132,6 +134,11 @@ ImageId RecordingCanvas::snapshot() {
     images_[id] = {0, 0};
     record(DrawOp::snapshot).image = id;
     return id;
+}
+
+void RecordingCanvas::loseSurfaces() {
+    std::erase_if(images_, [](const auto& entry) { return entry.second.first > 0; });
+    target_ = noImage;
 }
 
 void RecordingCanvas::freeImage(ImageId id) {

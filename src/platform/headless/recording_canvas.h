@@ -42,6 +42,7 @@ struct DrawCall {
     TextStyle style;
     Blend blend = Blend::normal;
     ImageId target = noImage;  // surface drawn into, or noImage for the screen
+    bool filtering = true;     // texture filtering in effect for this call
 };
 
 class RecordingCanvas : public Canvas {
@@ -56,6 +57,12 @@ class RecordingCanvas : public Canvas {
     void resetLog() { calls_.clear(); }
     int precision() const { return precision_; }
     bool filtering() const { return filtering_; }
+    // Surfaces and snapshots alive now.
+    std::size_t liveImages() const { return images_.size(); }
+    // Surfaces wider or higher than this are refused, as a platform that cannot make them does.
+    int largestSurface = 16384;
+    // Drops every surface, as a platform that lost them does; their ids no longer exist.
+    void loseSurfaces();
 
     double textWidth(int font, std::string_view s) override;
     double textHeight(int font, std::string_view s) override;

@@ -12,8 +12,12 @@ void tandrel_js_flush(const double* commands, int count, const char* text, int t
                       int screenWidth, int screenHeight);
 // A picture frame as RGBA bytes, straight (not premultiplied) alpha.
 void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height);
+// Font n of the game (assets/fonts.h) in the page's web font; given before any text.
+void tandrel_js_define_font(int font, int bold, double size);
 double tandrel_js_measure(int font, const char* text, int length);
 double tandrel_js_line_height(int font);
+// The next surface whose canvas the browser lost since the last call, or 0.
+int tandrel_js_lost_surface();
 
 // --- sound -------------------------------------------------------------------------------
 // Whether audio has been unlocked by the player and runs.

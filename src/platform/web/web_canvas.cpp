@@ -17,6 +17,8 @@ namespace {
 // A label re-measures its words every frame; the cache keeps that from reaching JavaScript.
 // It is dropped whole when it grows past this, which only a stream of new texts does.
 constexpr std::size_t kWidthCacheLimit = 4096;
+// Browsers refuse canvases beyond about this many pixels a side.
+constexpr int kLargestSurface = 16384;
 
 template <class... T>
 bool finite(T... v) {
@@ -52,6 +54,8 @@ void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::u
 WebCanvas::WebCanvas(const PictureBank& pictures) : pictures_(pictures) {
     buffer_.reserve(4096);
     text_.reserve(1024);
+    for (int i = 0; i < kWebFontCount; ++i)
+        tandrel_js_define_font(i, kFonts[i].bold ? 1 : 0, kFonts[i].size);
 }
 
 void WebCanvas::emit(std::initializer_list<double> values) {
@@ -65,6 +69,9 @@ void WebCanvas::flush() {
     buffer_.clear();
     text_.clear();
     commands_ = 0;
+    // Surfaces whose canvas the browser dropped (its context was lost) exist no more, so
+    // their owners make them again.
+    while (const int lost = tandrel_js_lost_surface()) dynamic_.erase(lost);
 }
 
 void WebCanvas::setScreenSize(int width, int height) {
@@ -267,7 +274,8 @@ void WebCanvas::text(double x, double y, std::string_view s, const TextStyle& st
 // ============================================================================ surfaces
 
 ImageId WebCanvas::createSurface(int width, int height) {
-    if (width < 1 || height < 1) return noImage;
+    if (width < 1 || height < 1 || width > kLargestSurface || height > kLargestSurface)
+        return noImage;
     const ImageId id = nextDynamic_++;
     dynamic_[id] = {double(width), double(height)};
     emit({cmdCreateSurface, double(id), double(width), double(height)});

@@ -12,15 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assets/fonts.h"
 #include "runtime/canvas.h"
 
 namespace tandrel {
 
 class PictureBank;
 
-// The game's fonts by asset number: 0 regular 14 px, 1 bold 20 px, 2 and above bold 28 px,
-// all DejaVu Sans (the page loads them as web fonts before the game starts).
-inline constexpr int kWebFontCount = 3;
+// The game's fonts (assets/fonts.h); the page loads their faces as web fonts before the game
+// starts, and the canvas hands their styles to the page when it is made.
+inline constexpr int kWebFontCount = kFontCount;
 
 class WebCanvas : public Canvas {
   public:
@@ -105,7 +106,7 @@ class WebCanvas : public Canvas {
     ImageId nextDynamic_ = kFirstDynamicImage;
     static constexpr ImageId kFirstDynamicImage = 1000000;
 
-    double lineHeights_[kWebFontCount] = {0, 0, 0};
+    double lineHeights_[kWebFontCount] = {};
     std::unordered_map<std::string, double> widths_[kWebFontCount];
 };
 

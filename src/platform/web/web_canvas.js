@@ -20,12 +20,12 @@ var TC = {
   scratch: null, // for shaded shapes drawn at an opacity
   quad: null, // the bilinear blend of a four-colour rectangle
   measureCtx: null,
-  fonts: ['14px TandrelSans, sans-serif', 'bold 20px TandrelSans, sans-serif',
-    'bold 28px TandrelSans, sans-serif'],
-  fontSizes: [14, 20, 28],
+  fonts: [], // per font: its CSS font, given by the C++ side's table
+  fontSizes: [],
   metrics: [], // per font: {ascent, height}
   decoder: new TextDecoder(),
   frames: 0,
+  lost: [], // ids of surfaces whose canvas lost its context, for C++ to take
 
   canvas(w, h) {
     const c = document.createElement('canvas');
@@ -294,6 +294,12 @@ var TC = {
   },
 
   // --- text ---------------------------------------------------------------------------
+  defineFont(font, bold, size) {
+    TC.fonts[font] = (bold ? 'bold ' : '') + size + 'px TandrelSans, sans-serif';
+    TC.fontSizes[font] = size;
+    TC.metrics[font] = undefined;
+  },
+
   metricsOf(font) {
     let m = TC.metrics[font];
     if (!m) {
@@ -490,16 +496,21 @@ var TC = {
           i += 2;
           break;
         case 12: { // createSurface: id, w, h
-          const s = TC.scale, w = H[i + 2], h = H[i + 3];
-          TC.images.set(H[i + 1], [{canvas: TC.canvas(Math.round(w * s), Math.round(h * s)),
-            scale: s, w: w, h: h}]);
+          const s = TC.scale, w = H[i + 2], h = H[i + 3], id = H[i + 1];
+          const sc = TC.canvas(Math.round(w * s), Math.round(h * s));
+          sc.addEventListener('contextlost', () => TC.loseSurface(id));
+          TC.images.set(id, [{canvas: sc, scale: s, w: w, h: h}]);
           i += 4;
           break;
         }
         case 13: { // setTarget: id
           const img = TC.frame(H[i + 1], 0);
-          if (img) {
-            TC.select(img.canvas.getContext('2d'), img.w, img.h, img.canvas.width / img.w,
+          const sctx = img && img.canvas.getContext('2d');
+          if (!sctx) {
+            if (img) TC.loseSurface(H[i + 1]);
+            TC.select(TC.canvas(1, 1).getContext('2d'), 1, 1, 1, 1);
+          } else {
+            TC.select(sctx, img.w, img.h, img.canvas.width / img.w,
               img.canvas.height / img.h);
           }
           i += 2;
@@ -531,6 +542,13 @@ var TC = {
       }
     }
     TC.frames++;
+  },
+
+  // A surface the browser could not make or dropped: drawing into it goes to nowhere until
+  // its owner, told through tandrel_js_lost_surface, makes a new one.
+  loseSurface(id) {
+    TC.images.delete(id);
+    TC.lost.push(id);
   },
 
   // --- calls from C++ ---------------------------------------------------------------------

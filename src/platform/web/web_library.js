@@ -8,11 +8,17 @@ mergeInto(LibraryManager.library, {
   tandrel_js_upload: function(id, f, p, w, h) {
     TC.upload(id, f, p, w, h);
   },
+  tandrel_js_define_font: function(font, bold, size) {
+    TC.defineFont(font, bold, size);
+  },
   tandrel_js_measure: function(font, p, len) {
     return TC.measure(font, p, len);
   },
   tandrel_js_line_height: function(font) {
     return TC.metricsOf(font).height;
+  },
+  tandrel_js_lost_surface: function() {
+    return TC.lost.length ? TC.lost.shift() : 0;
   },
 
   tandrel_js_audio_running: function() {

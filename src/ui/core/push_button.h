@@ -18,7 +18,7 @@ class PushButtonBase : public ui_defaults {
     int uiSpriteAlignV = 1;
     double uiSpriteScale = 1;
     int uiPressFlash = 0;
-    Color uiDownColor = 32768;  // dark green
+    Color uiDownColor = colors::darkGreen;
     Color uiShadowColor = colors::grey;
     int uiFlashButton = 0;
     int uiFlashCounter = 0;

@@ -145,7 +145,9 @@ void ui_bubble::layout() {
         m = std::trunc((uiTextHeight - labelHeight) / 2);
         label->y += m;
     } else {
-        const double r = boxHeight() / uiTextHeight;
+        // A box of 20 or less leaves no text area (or one below 0): it then grows by what the
+        // text area gains, where the ratio would be infinite or turn the growth into a shrink.
+        const double r = uiTextHeight > 0 ? boxHeight() / uiTextHeight : 1;
         double g = labelHeight - uiTextHeight;
         if (uiTextHeight + g < uiBubbleMin) g = uiBubbleMin - uiTextHeight;
         uiTextHeight += g;

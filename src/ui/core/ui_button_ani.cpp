@@ -79,7 +79,6 @@ void ui_button_ani::onDraw(Canvas& canvas) {
     }
 
     const std::string& caption = uiTextTrim == 1 ? trimmedCaption(canvas, w) : uiTextValue;
-    if (caption.empty()) return;
     double hx = uiAlign == 1 ? ox + std::trunc(w / 2) : uiAlign == 2 ? ox + w - 5 : ox + 5;
     double vy = uiAlignV == 1 ? oy + h / 2 : uiAlignV == 2 ? oy + h - 5 : oy + 5;
     if (uiTextFixedX != -1) hx = x + off + uiTextFixedX;
@@ -94,8 +93,9 @@ void ui_button_ani::onDraw(Canvas& canvas) {
         style.yscale = uiYscale * zy;
         style.angle = rotation;
     }
-    canvas.text(hx + off, vy + off, caption, style);
+    if (!caption.empty()) canvas.text(hx + off, vy + off, caption, style);
 
+    // The balloon shows for a key without a caption too: it is the key's look of being held.
     if (uiTouchKey == 1 && down) {
         const double left = x - 5, top = y - 70, right = left + w + 10, bottom = y;
         canvas.roundRect(left, top, right, bottom, uiRadiusX, uiRadiusY, uiShadowColor,
@@ -105,7 +105,7 @@ void ui_button_ani::onDraw(Canvas& canvas) {
         TextStyle big = style;
         big.xscale = big.yscale = 1.5;
         big.angle = 0;
-        canvas.text(x - 5 + std::trunc((w + 10) / 2), y - 35, caption, big);
+        if (!caption.empty()) canvas.text(x - 5 + std::trunc((w + 10) / 2), y - 35, caption, big);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/core/ui_defaults.h"
 
+#include <cassert>
+
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 #include "ui/core/click_routines.h"
@@ -30,7 +32,11 @@ VAlign vAlignOf(int align) {
 // ============================================================================ creation
 
 void ui_defaults::onCreate() {
+    // Without its base picture a control has no box and never hears the pointer. A world with
+    // no pictures at all (a logic test) is fine; one that has pictures but not this one names
+    // it wrong or forgot to add it.
     sprite = world().pictures().idOf(baseImageName());
+    assert((sprite != noImage || world().pictures().count() == 0) && "no base picture");
     uiOrigXscale = imageXscale;
     uiOrigYscale = imageYscale;
     const Box b = box();

@@ -100,6 +100,12 @@ void ui_defaults::followAnchor(const ui_defaults& a) {
         y = yStart + (a.y - a.yStart);
     }
     uiAlpha = a.uiAlpha;
+    // The stage rescales only while the zoom is not 1, so a child whose anchor's zoom came
+    // back to 1 puts its own scales back, as the zoom in of the anchor does for the anchor.
+    if (a.uiZoomFactor == 1 && uiZoomFactor != 1) {
+        imageXscale = uiOrigXscale;
+        imageYscale = uiOrigYscale;
+    }
     uiZoomFactor = a.uiZoomFactor;
     uiAniPulse = a.uiAniPulse;
     uiAniFading = a.uiAniFading;

@@ -68,9 +68,10 @@ void ui_label::onDraw(Canvas& canvas) {
         canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY, uiBackColor,
                          uiBackColor, false);
 
-    const double top = uiCenterWrap == 1 || multLines == 0
-                           ? std::trunc((b.height - uiCurHeight * style.yscale) / 2)
-                           : 0;
+    // uiCurHeight holds the vertical scale already: applying it again put scaled text above
+    // its box.
+    const double top =
+        uiCenterWrap == 1 || multLines == 0 ? std::trunc((b.height - uiCurHeight) / 2) : 0;
     const double hx = uiAlign == 1   ? b.left + std::trunc(b.width / 2)
                       : uiAlign == 2 ? b.left + b.width - 8
                                      : b.left + 5;

@@ -16,7 +16,7 @@ class ui_label : public ui_defaults {
   public:
     static constexpr int kWrap = 1;  // notification: make the lines of the current text
 
-    Color uiBackColor2 = 12632256;  // silver: outlines and shadows
+    Color uiBackColor2 = colors::silver;  // outlines and shadows
     int multLines = 0;
     double uiLineSpacing = 1;
     int uiCenterWrap = 1;

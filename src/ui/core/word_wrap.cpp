@@ -11,11 +11,16 @@ bool isSeparator(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '#';
 }
 
-// Length of the last UTF-8 code point of a non-empty text.
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+// Length of the last UTF-8 character of a non-empty text. Continuation bytes without their
+// lead byte (invalid UTF-8) go one at a time, so they never take a whole character with them.
 std::size_t lastCharLength(std::string_view s) {
     std::size_t n = 1;
-    while (n < s.size() && (static_cast<unsigned char>(s[s.size() - n]) & 0xc0) == 0x80) ++n;
-    return n;
+    while (n < s.size() && n < 4 && isContinuation(s[s.size() - n])) ++n;
+    return isContinuation(s[s.size() - n]) ? 1 : n;
 }
 
 }  // namespace
@@ -73,6 +78,11 @@ void wordWrap(TextMetrics& metrics, int font, std::string_view text, double widt
 
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale) {
+    return trimToWidth(metrics, font, text, width, xscale, 2);
+}
+
+std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
+                        double xscale, std::size_t shortest) {
     std::string s(text);
     std::string probe;
     while (!s.empty()) {
@@ -80,7 +90,7 @@ std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, d
         probe += 'X';
         if (!(metrics.textWidth(font, probe) * xscale > width)) break;
         s.erase(s.size() - lastCharLength(s));
-        if (utf8Length(s) < 2) break;
+        if (utf8Length(s) < shortest) break;
     }
     return s;
 }

@@ -22,6 +22,10 @@ void wordWrap(TextMetrics& metrics, int font, std::string_view text, double widt
 // single character too wide for the room goes.
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale);
+// The same with the length below which trimming stops given: 2 above; the combobox keeps 2
+// characters by stopping below 3.
+std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
+                        double xscale, std::size_t shortest);
 
 // A trimmed caption that is worked out again only when its inputs change, so drawing it every
 // frame costs a comparison.

@@ -15,9 +15,21 @@ namespace tandrel {
 
 namespace {
 
-constexpr Color kPaper = 15790320;
+constexpr Color kPaper = 15790320;  // near white
 constexpr Color kTeal = 9868800;
 constexpr Color kPlum = 8388736;
+constexpr Color kCharcoal = 3355443;  // dark grey
+constexpr Color kLightGreen = 8454016;
+constexpr Color kLightBlue = 16744576;  // periwinkle
+constexpr Color kDimGrey = 5263440;
+constexpr Color kDimTint = 6316128;  // grey, darkens an image's colours
+constexpr Color kDarkTeal = 5263360;
+constexpr Color kSalmon = 8421631;
+constexpr Color kSmoke = 3947580;   // dark grey
+constexpr Color kSoot = 2631720;    // near black
+constexpr Color kCream = 13434879;  // pale yellow
+constexpr Color kDeepBlue = 6697728;
+constexpr Color kMidBlue = 13395456;
 
 ImageId picture(GalleryKit& kit, const char* name) {
     return kit.world().pictures().idOf(name);
@@ -66,7 +78,7 @@ void labels(GalleryKit& kit) {
 
     auto& hash = kit.label(10, 118, 250, 48, "Line one#line two: \\#1 stays");
     hash.uiDrawBackColor = 1;
-    hash.uiBackColor = 3355443;
+    hash.uiBackColor = kCharcoal;
 
     auto& outline = kit.label(10, 170, 250, 34, "Outlines 2");
     outline.uiFont = 1;
@@ -93,21 +105,21 @@ void labels(GalleryKit& kit) {
     jello.uiAnimated = 1;
     jello.uiPulse = 0.2;
     jello.uiPulseJello = 1;
-    jello.uiTextColor = 8454016;
+    jello.uiTextColor = kLightGreen;
 
     auto& wobble = kit.label(10, 282, 250, 32, "Wobble");
     wobble.uiFont = 1;
     wobble.uiAlign = 1;
     wobble.uiAnimated = 1;
     wobble.uiWobble = 8;
-    wobble.uiTextColor = 16744576;
+    wobble.uiTextColor = kLightBlue;
     wobble.uiBackColor2 = colors::black;
     wobble.uiDrawOutlines = 1;
 
     auto& right = kit.label(10, 318, 250, 24, "Right aligned");
     right.uiAlign = 2;
     right.uiDrawBackColor = 1;
-    right.uiBackColor = 5263440;
+    right.uiBackColor = kDimGrey;
     right.uiRadiusX = right.uiRadiusY = 6;
 
     // The base control itself, drawing its base image, with sparkle and glow.
@@ -119,7 +131,7 @@ void labels(GalleryKit& kit) {
     base.uiSparkle = 4;
     base.uiGlowing = 0.7;
     base.uiEaseDur = 40;
-    base.imageBlend = 6316128;  // a darker tint, so the additive glow shows
+    base.imageBlend = kDimTint;  // a darker tint, so the additive glow shows
     auto& caption = kit.label(10, 370, 250, 40, "uiDrawSelf, uiSparkle, uiGlowing");
     caption.uiTextColor = colors::white;
     caption.uiAlign = 1;
@@ -150,8 +162,8 @@ void buttons(GalleryKit& kit) {
     flash.uiPressFlash = 1;
     auto& locked = kit.button(405, 164, 120, 40, "Locked", nullptr);
     locked.uiButtonLocked = 1;
-    locked.uiBackColor = 4210752;
-    locked.uiBackColor2 = 8421504;
+    locked.uiBackColor = colors::darkGrey;
+    locked.uiBackColor2 = colors::grey;
 
     auto& outline = kit.button(275, 214, 120, 40, "Outline",
                                [kit](ui_defaults&) { kit.status("Outline: pressed"); });
@@ -163,7 +175,7 @@ void buttons(GalleryKit& kit) {
     icon.uiSpriteAlign = 2;
     icon.uiAlign = 0;
     icon.uiBackColor = kTeal;
-    icon.uiBackColor2 = 5263360;
+    icon.uiBackColor2 = kDarkTeal;
 
     auto& disabled = kit.button(275, 264, 250, 34, "Disabled", nullptr);
     disabled.uiEnabled = 0;
@@ -183,7 +195,7 @@ void animatedButtons(GalleryKit& kit) {
         b.uiSpriteAlign = 0;
         b.uiTextFixedX = 76;
         b.uiBackColor = kPlum;
-        b.uiBackColor2 = 16711935;
+        b.uiBackColor2 = colors::magenta;
     }
     auto& down = aniButton(kit, 670, 114, 120, 40, "Down",
                            [kit](ui_defaults&) { kit.status("Down image: pressed"); });
@@ -215,7 +227,7 @@ void animatedButtons(GalleryKit& kit) {
     jello.uiPulseJello = 1;
     auto& star = image(kit, 620, 256, 64, "ui_icon_star");
     star.uiIsToggle = 1;
-    star.uiBackColor = 8421631;
+    star.uiBackColor = kSalmon;
     star.uiEventObject = EventObject::of<gallery_controller>();
     star.uiControlName = "image toggle";
     kit.on("image toggle", [kit](ui_defaults& s) { kit.status("Image toggle: " + stateText(s)); });
@@ -231,8 +243,8 @@ void panelAndBubble(GalleryKit& kit) {
     kit.heading(275, 310, "Panel and bubble");
     auto& panel = kit.add<ui_panel>(275, 332);
     resize(panel, 250, 110);
-    panel.uiBackColor = 3947580;
-    panel.uiBackColor2 = 2631720;
+    panel.uiBackColor = kSmoke;
+    panel.uiBackColor2 = kSoot;
     auto& text = kit.label(285, 340, 230, 40, "A panel with anchored children");
     text.uiAnchor = panel.handle();
     text.uiTextColor = colors::white;
@@ -250,7 +262,7 @@ void panelAndBubble(GalleryKit& kit) {
     hint.uiBubblePos = 1;
     hint.uiAutoDestroy = 0;
     hint.uiKillPress = 0;
-    hint.uiBackColor = 13434879;
+    hint.uiBackColor = kCream;
     hint.uiTextValue = "A bubble below and right of its point";
 }
 
@@ -310,8 +322,8 @@ void panelDemo(GalleryKit& kit) {
     kit.heading(520, 42, "Panel");
     auto& panel = kit.add<ui_panel>(520, 64);
     resize(panel, 270, 170);
-    panel.uiBackColor = 6697728;
-    panel.uiBackColor2 = 13395456;
+    panel.uiBackColor = kDeepBlue;
+    panel.uiBackColor2 = kMidBlue;
     const Handle ph = panel.handle();
     auto& text = kit.label(530, 72, 250, 24, "Anchored children follow it");
     text.uiAnchor = ph;
@@ -372,7 +384,7 @@ void bubbles(GalleryKit& kit) {
             b.uiBubblePos = side;
             b.uiTextValue = texts[side];
             b.uiAutoDestroy = side == 0 ? 1 : 0;
-            b.uiBackColor = side % 2 ? 13434879 : colors::white;
+            b.uiBackColor = side % 2 ? kCream : colors::white;
             b.depth = -1000;
         }
         kit.status("Four bubbles around (655, 392); tap one to pop it down");

@@ -61,6 +61,10 @@ const std::vector<GalleryPage>& galleryPages();
 // The core kit's two pages (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
 void buildCoreEffectsPage(GalleryKit& kit);
+// The lists' page (lists_pages.cpp).
+void buildListsPage(GalleryKit& kit);
+// The text controls' page (text_pages.cpp).
+void buildTextPage(GalleryKit& kit);
 
 // Turns the pages: builds the current one, destroys everything made since it was built when
 // the page changes. It receives the reports of the gallery's controls.

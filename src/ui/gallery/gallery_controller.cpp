@@ -10,6 +10,7 @@ namespace tandrel {
 namespace {
 constexpr Color kHeadingColor = 8454143;  // light yellow
 constexpr Color kInk = 15790320;          // near white
+constexpr Color kCharcoal = 3355443;      // dark grey
 }  // namespace
 
 // ============================================================================ kit helpers
@@ -64,12 +65,12 @@ void gallery_controller::onCreate() {
     ui_label& title = kit.label(10, 6, 600, 28, "");
     title.uiFont = 1;
     title.uiTextColor = colors::white;
-    title.uiBackColor2 = 4210752;
+    title.uiBackColor2 = colors::darkGrey;
     title.uiDrawShadows = 2;
     titleLabel = title.handle();
     ui_label& status = kit.label(10, 452, 780, 24, "");
     status.uiDrawBackColor = 1;
-    status.uiBackColor = 3355443;
+    status.uiBackColor = kCharcoal;
     status.uiRadiusX = status.uiRadiusY = 6;
     statusLabel = status.handle();
     const int pages = static_cast<int>(galleryPages().size());

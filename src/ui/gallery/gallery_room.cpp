@@ -7,6 +7,8 @@ const std::vector<GalleryPage>& galleryPages() {
     static const std::vector<GalleryPage> pages = {
         {"labels, buttons, images", buildCoreControlsPage},
         {"animation, panel, bubbles", buildCoreEffectsPage},
+        {"lists", buildListsPage},
+        {"edit boxes, keyboard, textboxes", buildTextPage},
     };
     return pages;
 }
@@ -17,7 +19,8 @@ void addGalleryRoom(World& world) {
     room.width = 800;
     room.height = 480;
     room.fps = 30;
-    room.backgroundColor = 4535323;  // slate
+    constexpr Color kSlate = 4535323;
+    room.backgroundColor = kSlate;
     room.place<gallery_controller>(0, 0);
     world.addRoom(std::move(room));
 }

@@ -3,32 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/rooms.h"
 #include "platform/desktop/cairo_canvas.h"
+#include "platform/desktop/screen_pixels.h"
 #include "platform/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixelAt(CairoCanvas& canvas, int x, int y) {
-    cairo_surface_t* s = canvas.screenSurface();
-    cairo_surface_flush(s);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                             static_cast<std::ptrdiff_t>(y) *
-                                                                 cairo_image_surface_get_stride(s));
-    const std::uint32_t p = row[x];
-    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-            static_cast<int>(p & 0xff)};
-}
 
 TEST(MenuScreenshot, TheWelcomeMenuLooksAsLaidOut) {
     HeadlessPlatform p;

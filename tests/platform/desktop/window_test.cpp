@@ -51,7 +51,8 @@ class Xvfb {
         }
         close(fds[0]);
         if (number.empty() || number.find('\n') == std::string::npos) return false;
-        display_ = ":" + number.substr(0, number.find('\n'));
+        number.resize(number.find('\n'));
+        display_ = ':' + number;
         return true;
     }
 

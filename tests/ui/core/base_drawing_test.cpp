@@ -119,6 +119,13 @@ TEST_F(Anchoring, ChildFollowsAndCopies) {
     frames(1);
     EXPECT_EQ(child.uiZoomFactor, 0.5);
     EXPECT_EQ(child.boxWidth(), 50);
+    frames(3);
+    anchor.uiZoomIn = 1;
+    frames(4);
+    ASSERT_EQ(anchor.uiZoomIn, 0);
+    EXPECT_EQ(child.uiZoomFactor, 1);
+    EXPECT_EQ(child.imageXscale, 1);  // its own size again, as its anchor's
+    EXPECT_EQ(child.boxWidth(), 100);
 }
 
 TEST_F(Anchoring, EnabledAndVisibleState) {

@@ -110,21 +110,26 @@ TEST_F(Bubble, SidesOfTheAnchorPoint) {
     // A 200 x 100 bubble at (400, 240); its text area is inset by 10 and 180 wide.
     const Case cases[] = {
         {0, 400, 140, 410}, {1, 400, 240, 410}, {2, 200, 240, 210}, {3, 200, 140, 210}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.side);
-        KitWorld q;
-        auto& b = q.world.create<ui_bubble>(400, 240);
-        b.uiBubblePos = k.side;
-        b.uiTextValue = "Hello";
-        q.frames(2);
-        EXPECT_EQ(b.box().left, k.boxLeft);
-        EXPECT_EQ(b.box().top, k.boxTop);
-        auto& label = *q.world.get<ui_label>(b.curLB);
-        EXPECT_EQ(label.x, k.labelLeft);
-        EXPECT_EQ(label.boxWidth(), 180);
-        // One line of 17 + 5 in a text area of 80: centred by 29 inside the box.
-        EXPECT_EQ(label.y, k.boxTop + 10 + 29);
-    }
+    // A bubble that draws no box (and no image) lies there all the same, so its hit area is
+    // where its text is.
+    for (const Case& k : cases)
+        for (const int drawBox : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "side " << k.side << ", box drawn " << drawBox);
+            KitWorld q;
+            auto& b = q.world.create<ui_bubble>(400, 240);
+            b.uiBubblePos = k.side;
+            b.uiDrawBackColor = drawBox;
+            b.uiTextValue = "Hello";
+            q.frames(2);
+            EXPECT_EQ(b.box().left, k.boxLeft);
+            EXPECT_EQ(b.box().top, k.boxTop);
+            auto& label = *q.world.get<ui_label>(b.curLB);
+            EXPECT_EQ(label.x, k.labelLeft);
+            EXPECT_EQ(label.boxWidth(), 180);
+            // One line of 17 + 5 in a text area of 80: centred by 29 inside the box.
+            EXPECT_EQ(label.y, k.boxTop + 10 + 29);
+            EXPECT_EQ(q.canvas.callsOf(DrawOp::roundRect).size(), drawBox ? 2u : 0u);
+        }
 }
 
 TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
@@ -138,7 +143,8 @@ TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
     auto& label = labelOf(*b);
     ASSERT_EQ(label.numitems, 4);  // 480 wide rows of 12-pixel glyphs: 105 high
     const double grown = b->boxHeight();
-    EXPECT_GT(grown, 100);
+    // The text area (80 of the box's 100) needs 25 more, so the box grows by 25 x 100 / 80.
+    EXPECT_DOUBLE_EQ(grown, 100 + 25 * 100.0 / 80);
     EXPECT_EQ(b->box().bottom(), 460);  // still above its point
     EXPECT_GE(label.y, b->box().top);
     EXPECT_LE(label.y + label.uiCurHeight, b->box().bottom());
@@ -147,6 +153,25 @@ TEST_F(Bubble, GrowsForLongTextAndNeverShrinks) {
     frames(1);
     EXPECT_EQ(b->boxHeight(), grown);
     EXPECT_EQ(b->boxWidth(), 200);  // the second layout is at uiBubbleWidth
+}
+
+// A box of 20 or less leaves a text area of no height: the box grows by what the text area
+// gains (at least to uiBubbleMin), instead of by that times an infinite ratio.
+TEST_F(Bubble, ATextAreaOfNoHeightGrowsToTheLeastHeight) {
+    for (const double height : {20.0, 10.0}) {
+        SCOPED_TRACE(height);
+        KitWorld q;
+        auto& b = q.world.create<ui_bubble>(300, 300);
+        b.uiSetHeight = height;
+        b.uiTextValue = "Hi";
+        q.frames(2);
+        EXPECT_DOUBLE_EQ(b.uiTextHeight, 50);
+        EXPECT_DOUBLE_EQ(b.boxHeight(), 70);
+        EXPECT_DOUBLE_EQ(b.box().top, 230);  // above its point, as side 0 asks
+        const auto& label = *q.world.get<ui_label>(b.curLB);
+        EXPECT_GE(label.y, b.box().top);
+        EXPECT_LE(label.y + label.uiCurHeight, b.box().bottom());
+    }
 }
 
 TEST_F(Bubble, SpeechImageSetsTheTextArea) {

@@ -335,26 +335,35 @@ TEST_F(AniButton, CaptionWithoutImageDoesNotTurn) {
 }
 
 TEST_F(AniButton, TouchKeyBalloon) {
-    auto& b = button();
-    b.uiTouchKey = 1;
-    b.uiTextValue = "K";
-    p.press(150, 120);
-    frames(2);
-    auto r = calls(DrawOp::roundRect);
-    ASSERT_EQ(r.size(), 4u);  // shadow, face, balloon back and front
-    EXPECT_EQ(r[2].x1, 95);
-    EXPECT_EQ(r[2].y1, 30);
-    EXPECT_EQ(r[2].x2, 205);
-    EXPECT_EQ(r[2].c1, colors::grey);
-    EXPECT_EQ(r[3].c1, 32768u);
-    auto t = calls(DrawOp::text);
-    ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[1].xscale, 1.5);
-    EXPECT_EQ(t[1].x1, 150);
-    EXPECT_EQ(t[1].y1, 65);
-    p.move(400, 400);
-    frames(1);
-    EXPECT_EQ(calls(DrawOp::roundRect).size(), 2u);
+    for (const char* caption : {"K", ""}) {  // the balloon does not depend on a caption
+        SCOPED_TRACE(caption);
+        KitWorld q;
+        auto& b = q.world.create<ui_button_ani>(100, 100);  // 100 x 40
+        b.uiHoverMode = 0;
+        b.uiTouchKey = 1;
+        b.uiTextValue = caption;
+        q.press(150, 120);
+        q.frames(2);
+        auto r = q.canvas.callsOf(DrawOp::roundRect);
+        ASSERT_EQ(r.size(), 4u);  // shadow, face, balloon back and front
+        EXPECT_EQ(r[2].x1, 95);
+        EXPECT_EQ(r[2].y1, 30);
+        EXPECT_EQ(r[2].x2, 205);
+        EXPECT_EQ(r[2].c1, colors::grey);
+        EXPECT_EQ(r[3].c1, colors::darkGreen);
+        auto t = q.canvas.callsOf(DrawOp::text);
+        if (*caption) {
+            ASSERT_EQ(t.size(), 2u);
+            EXPECT_EQ(t[1].xscale, 1.5);
+            EXPECT_EQ(t[1].x1, 150);
+            EXPECT_EQ(t[1].y1, 65);
+        } else {
+            EXPECT_TRUE(t.empty());
+        }
+        q.move(400, 400);
+        q.frame();
+        EXPECT_EQ(q.canvas.callsOf(DrawOp::roundRect).size(), 2u);
+    }
 }
 
 TEST_F(AniButton, HoverTintsAndFadesTheImage) {

@@ -64,17 +64,33 @@ class Label : public UiTest {
 };
 
 TEST_F(Label, FittingTextIsOneLineCentredVertically) {
-    auto& l = label("Hello world");  // 11 glyphs + X = 96 of 100
-    frames(1);
-    EXPECT_EQ(l.multLines, 0);
-    EXPECT_EQ(l.numitems, 1);
-    auto t = texts();
-    ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0].text, "Hello world");
-    EXPECT_EQ(t[0].x1, 105);
-    EXPECT_EQ(t[0].y1, 50 + 7);  // (32 - 17) / 2 cut
-    EXPECT_EQ(t[0].c1, colors::black);
-    EXPECT_EQ(l.uiCurHeight, 17);
+    struct Case {
+        double yscale, boxHeight;  // a box height of 0: the base image's 32
+        double top, curHeight;
+    };
+    const Case cases[] = {
+        {1, 0, 50 + 7, 17},            // (32 - 17) / 2 cut
+        {1, 80, 50 + 31, 17},          // (80 - 17) / 2 cut
+        {2, 80, 50 + 23, 2 * 16 + 1},  // (80 - 33) / 2 cut: the scale counts once
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "y scale " << k.yscale << ", box " << k.boxHeight);
+        KitWorld q;
+        auto& l = q.world.create<ui_label>(100, 50);
+        l.uiTextValue = "Hello world";  // 11 glyphs + X = 96 of 100
+        l.uiYscale = k.yscale;
+        if (k.boxHeight > 0) l.uiSetHeight = k.boxHeight;
+        q.frame();
+        EXPECT_EQ(l.multLines, 0);
+        EXPECT_EQ(l.numitems, 1);
+        auto t = q.canvas.callsOf(DrawOp::text);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].text, "Hello world");
+        EXPECT_EQ(t[0].x1, 105);
+        EXPECT_EQ(t[0].y1, k.top);
+        EXPECT_EQ(t[0].c1, colors::black);
+        EXPECT_EQ(l.uiCurHeight, k.curHeight);
+    }
 }
 
 TEST_F(Label, WrapsAndPlacesLines) {

@@ -19,6 +19,7 @@ inline void addKitPictures(PictureBank& bank) {
     static const PictureBank drawn = [] {
         PictureBank b;
         addUiPictures(b);
+        addUiTextPictures(b);
         return b;
     }();
     for (int i = 0; i < drawn.count(); ++i) bank.add(*drawn.find(i));

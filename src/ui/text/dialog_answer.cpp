@@ -1,0 +1,22 @@
+#include "ui/text/dialog_answer.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace tandrel {
+
+bool wholeNumberText(double n, std::string& out) {
+    if (!std::isfinite(n)) return false;
+    const double t = std::trunc(n);
+    if (t < static_cast<double>(INT_MIN) || t > static_cast<double>(INT_MAX)) return false;
+    out = std::to_string(static_cast<int>(t));
+    return true;
+}
+
+double wholeNumberOf(const std::string& value) {
+    const double n = std::strtod(value.c_str(), nullptr);
+    return std::isfinite(n) ? std::trunc(n) : 0;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,358 @@
+#include "ui/text/ui_keyboard.h"
+
+#include <cmath>
+
+#include "runtime/report_writer.h"
+#include "runtime/text_lines.h"
+#include "runtime/world.h"
+#include "ui/core/ui_button_ani.h"
+#include "ui/text/ui_editbox.h"
+#include "ui/text/utf8_text.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr double kDesignWidth = 800;
+constexpr double kDesignHeight = 600;
+constexpr std::int64_t kCapsLockMicros = 500000;  // two shift presses within this lock it
+
+// Character n of a row, or "" past its end.
+std::string charOf(const std::string& row, std::size_t n) {
+    const std::size_t from = utf8Offset(row, n);
+    return row.substr(from, utf8Offset(row, n + 1) - from);
+}
+
+}  // namespace
+
+// ============================================================================ queries
+
+ui_editbox* ui_keyboard::focusedEditbox() const {
+    Instance* f = world().get(uiFocusID);
+    return f && &f->type() == &ui_editbox::staticType() ? static_cast<ui_editbox*>(f) : nullptr;
+}
+
+bool ui_keyboard::ownPart(const ui_defaults& c) const {
+    return &c == this || c.uiAnchor == handle();
+}
+
+bool ui_keyboard::slides(const ui_defaults& c) const {
+    if (ownPart(c)) return false;
+    return !(c.uiAnchorPos == 1 && c.anchor() != nullptr);
+}
+
+// ============================================================================ steps
+
+void ui_keyboard::onStep() {
+    if (initkeys == 1) {
+        initkeys = 0;
+        layOut();
+        return;
+    }
+    if (uiKeyboardShow == 1) {
+        uiKeyboardShow = 0;
+        if (!shown_) show();
+        return;
+    }
+    if (uiKeyboardHide == 1) {
+        uiKeyboardHide = 0;
+        if (shown_) hide();
+        return;
+    }
+    if (!shown_) return;
+    if (uiRefresh == 1) {
+        uiRefresh = 0;
+        if (!focusedEditbox()) hide();
+        return;
+    }
+    // The focused box was destroyed: nothing is left to type into.
+    if (!uiFocusID.none() && !world().get(uiFocusID)) hide();
+}
+
+void ui_keyboard::onNotify(int number, Instance& sender) {
+    ui_defaults::onNotify(number, sender);
+    switch (number) {
+        case kKeyPressed:
+            if (auto* key = World::cast<ui_defaults>(&sender)) keyPressed(*key);
+            break;
+        case kLayOut:
+            layOut();
+            break;
+        case kHide:
+            hide();
+            break;
+        case kRelabel:
+            relabel();
+            break;
+        case kShow:
+            show();
+            break;
+        case kDestroyKeys:
+            destroyKeys();
+            break;
+        case kReportEnter:
+            notifyEventObject(Reach::instanceOrType);
+            break;
+        default:
+            break;
+    }
+}
+
+// ============================================================================ layout
+
+ui_button_ani& ui_keyboard::makeKey(double kx, double ky, double w, double h, const char* name,
+                                    bool special) {
+    auto& k = world().create<ui_button_ani>(kx, ky);
+    k.uiSetWidth = w;
+    k.uiSetHeight = h;
+    k.applySizeRequests();
+    k.depth = uiSetDepth;
+    k.uiEventObject = handle();
+    k.uiEventNum = kKeyPressed;
+    k.canfocus = 0;
+    k.uiEnforceFocus = 0;
+    k.uiFont = uiFont;
+    k.uiAnchor = handle();
+    k.uiControlName = name;
+    k.uiRadiusX = k.uiRadiusY = std::min(8.0, h / 4);
+    k.uiBackColor = special ? uiSKeyBackColor : uiKeyBackColor;
+    k.uiBackColor2 = special ? uiSKeyBackColor2 : uiKeyBackColor2;
+    k.uiTextColor = special ? uiSKeyTextColor : uiKeyTextColor;
+    k.uiDownColor = special ? uiSKeyDownColor : uiKeyDownColor;
+    if (special) k.uiHoverMode = 0;
+    return k;
+}
+
+void ui_keyboard::layOut() {
+    destroyKeys();
+    const double sw = uiGUIWidth, sh = uiGUIHeight;
+    xfc = sw / kDesignWidth;
+    yfc = sh / kDesignHeight;
+    boardh = uiKeyboardHeight * yfc;
+    boardy = sh - boardh;
+    const double keyH = std::trunc(boardh / 5);
+    const double row1 = static_cast<double>(utf8Length(uiRow[0]));
+    const double keyW =
+        std::trunc((sw - uiRowStartX[0] * xfc) / (row1 + 1)) - uiRowSpacingX[0] * xfc;
+
+    x = xStart = 0;
+    y = yStart = boardy;
+    uiSetWidth = sw;
+    uiSetHeight = boardh;
+    applySizeRequests();
+    depth = uiSetDepth + 1;
+    uiVisible = 0;
+    uiAlpha = 0;
+    shown_ = false;
+
+    const double rowStep = std::trunc(boardh / 4);
+    for (int r = 0; r < 4; ++r)
+        uiRowStartY[static_cast<std::size_t>(r)] = boardy + r * rowStep + linespacing * yfc;
+    for (std::size_t r = 0; r < 3; ++r) {
+        const std::size_t n = utf8Length(uiRow[r]);
+        for (std::size_t k = 0; k < n; ++k) {
+            const double kx = uiRowStartX[r] * xfc + k * (keyW + uiRowSpacingX[r] * xfc);
+            auto& key = makeKey(kx, uiRowStartY[r], keyW, keyH, kCharKey, false);
+            key.uiTouchKey = 1;
+            buttons.push_back(key.handle());
+        }
+    }
+    numkeys = static_cast<int>(buttons.size());
+
+    auto special = [&](double kx, int row, double w, const char* name, const std::string& label,
+                       int icon) -> Handle {
+        auto& k = makeKey(kx, uiRowStartY[static_cast<std::size_t>(row - 1)], w, keyH, name, true);
+        k.uiTextValue = label;
+        if (label.empty() && icon >= 0) {
+            k.uiButtonSprite = world().pictures().idOf("ui_keyboard_icons");
+            k.uiSpriteIndex = icon;
+        }
+        return k.handle();
+    };
+    back_key = special(805 * xfc - keyW - 10 * xfc, 1, keyW, kBackKey, uiBackStr, kBackIcon);
+    enter_key = special(685 * xfc, 2, 110 * xfc, kEnterKey, uiEnterStr, kEnterIcon);
+    shift_key = special(3 * xfc, 3, 110 * xfc, kShiftKey, uiShiftStr, kShiftIcon);
+    state_key = special(3 * xfc, 4, 100 * xfc, kStateKey, uiStateStr, -1);
+    auto& space = makeKey(150 * xfc, uiRowStartY[3], 500 * xfc, keyH, kCharKey, false);
+    space.uiTextValue = " ";
+    space_key = space.handle();
+    hide_key = special(720 * xfc, 4, 78 * xfc, kHideKey, uiHideStr, kHideIcon);
+    if (auto* h = world().get<ui_defaults>(hide_key)) h->uiDrawBackColor = 0;
+    relabel();
+
+    y = world().roomHeight() + 10;  // parked below the room, the keys with it
+}
+
+void ui_keyboard::destroyKeys() {
+    World& w = world();
+    for (Handle h : buttons) w.destroy(h);
+    for (Handle h : {shift_key, space_key, state_key, back_key, enter_key, hide_key}) w.destroy(h);
+    buttons.clear();
+    numkeys = 0;
+    shift_key = space_key = state_key = back_key = enter_key = hide_key = noone;
+}
+
+void ui_keyboard::onDestroy() {
+    // Gone while up: the screen slides back and what lay under the board takes presses again.
+    if (shown_) hide();
+    destroyKeys();
+    ui_defaults::onDestroy();
+}
+
+void ui_keyboard::onRoomEnd() {
+    destroyKeys();
+}
+
+void ui_keyboard::relabel() {
+    const std::array<std::string, 3>& rows = curState == 1   ? uiRowShift
+                                             : curState == 2 ? uiRowAlt
+                                                             : uiRow;
+    World& w = world();
+    std::size_t i = 0;
+    for (std::size_t r = 0; r < 3; ++r) {
+        const std::size_t n = utf8Length(uiRow[r]);
+        for (std::size_t k = 0; k < n && i < buttons.size(); ++k, ++i) {
+            auto* key = w.get<ui_defaults>(buttons[i]);
+            if (!key) continue;
+            key->uiTextValue = cleanUtf8(charOf(rows[r], k), true);
+            key->uiMouseHandle = 1;
+        }
+    }
+    if (auto* b = w.get<ui_defaults>(back_key)) b->uiMouseHandle = 1;
+    if (auto* e = w.get<ui_defaults>(enter_key)) e->uiTextValue = uiEnterStr;
+    if (auto* s = w.get<ui_defaults>(state_key))
+        s->uiTextValue = curState == 2 ? uiStateStrAlt : uiStateStr;
+}
+
+// ============================================================================ show and hide
+
+void ui_keyboard::show() {
+    World& w = world();
+    const double sw = uiGUIWidth;
+    slid_.clear();
+    guiSlide = 0;
+    // The focused box must stay in sight above the board, with room to spare.
+    if (auto* f = w.get<ui_defaults>(uiFocusID)) {
+        const double slide = f->yStart + f->boxHeight() + 50 * yfc - boardy;
+        if (slide > 0) {
+            guiSlide = slide;
+            w.each<ui_defaults>([&](ui_defaults& c) {
+                if (!slides(c)) return;
+                c.uiMoveX = c.x;
+                c.uiMoveY = c.yStart - guiSlide;
+                c.uiAniMove = 1;
+                slid_.emplace_back(c.handle(), c.uiMoveY);
+            });
+        }
+    }
+    const Box covered{0, boardy + guiSlide, sw, boardh};
+    for (Instance* i : w.overlapping(covered, ui_defaults::staticType())) {
+        auto& c = static_cast<ui_defaults&>(*i);
+        if (!ownPart(c)) c.uiMouseHandle = 0;
+    }
+
+    uiVisible = 1;
+    uiMoveX = x;
+    uiMoveY = boardy;
+    uiAniMove = 1;
+    uiFadeOut = 0;
+    uiFadeIn = 1;
+    shown_ = true;
+    if (curState != 1) {
+        curState = 0;
+        cap_lock = 0;
+        if (auto* s = w.get<ui_button_ani>(shift_key)) s->drawpress = 0;
+    }
+    relabel();
+}
+
+void ui_keyboard::hide() {
+    World& w = world();
+    if (guiSlide > 1) {
+        for (const auto& [h, slidTo] : slid_) {
+            auto* c = w.get<ui_defaults>(h);
+            if (!c) continue;
+            c->uiMoveX = c->x;
+            c->uiMoveY = slidTo + guiSlide;
+            c->uiAniMove = 1;
+        }
+    }
+    slid_.clear();
+    guiSlide = 0;
+    const Box covered{0, boardy, uiGUIWidth, boardh};
+    for (Instance* i : w.overlapping(covered, ui_defaults::staticType()))
+        static_cast<ui_defaults&>(*i).uiMouseHandle = 1;
+
+    uiMoveX = x;
+    uiMoveY = uiGUIHeight + 10;
+    uiAniMove = 1;
+    uiFadeIn = 0;
+    uiFadeOut = 1;
+    shown_ = false;
+}
+
+// ============================================================================ keys
+
+void ui_keyboard::hand(ui_editbox& box, const std::string& press) {
+    box.keyboard_press = press;
+    world().notify(box.handle(), ui_editbox::kKeyboardPress, *this);
+}
+
+void ui_keyboard::keyPressed(const ui_defaults& key) {
+    ui_editbox* box = focusedEditbox();
+    if (!box) return;
+    const std::string& name = key.uiControlName;
+    if (name == kCharKey) {
+        hand(*box, key.uiTextValue);
+        if (curState == 1 && cap_lock == 0) {
+            curState = 0;
+            relabel();
+        }
+    } else if (name == kBackKey) {
+        hand(*box, ui_editbox::kBack);
+    } else if (name == kEnterKey) {
+        hand(*box, ui_editbox::kEnter);
+        world().notify(handle(), kReportEnter, *this);
+    } else if (name == kShiftKey) {
+        const std::int64_t now = world().clock().micros();
+        if (now - last_stime < kCapsLockMicros) {
+            cap_lock = 1;
+            curState = 0;
+        } else {
+            cap_lock = 0;
+            last_stime = now;
+        }
+        curState = curState == 0 ? 1 : 0;
+        relabel();
+    } else if (name == kStateKey) {
+        curState = curState != 2 ? 2 : cap_lock == 1 ? 1 : 0;
+        relabel();
+    } else if (name == kHideKey) {
+        hide();
+    }
+}
+
+// ============================================================================ drawing
+
+void ui_keyboard::onDraw(Canvas& canvas) {
+    ui_defaults::onDraw(canvas);
+    if (drawsNothing()) return;
+    if (uiDrawBackColor == 1) {
+        if (uiBackColor2 == 0) uiBackColor2 = uiBackColor;
+        const Box b = box();
+        canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY, uiBackColor,
+                         uiBackColor2, uiDrawOutline == 1);
+    }
+    if (cap_lock == 1)
+        if (auto* s = world().get<ui_button_ani>(shift_key)) s->drawpress = 1;
+}
+
+void ui_keyboard::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("curState", static_cast<double>(curState));
+    out.add("cap_lock", static_cast<double>(cap_lock));
+    out.add("guiSlide", guiSlide);
+    out.add("shown", shown_ ? 1.0 : 0.0);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,116 @@
+#include "ui/text/utf8_text.h"
+
+#include <algorithm>
+
+namespace tandrel {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool continuation(unsigned char c) {
+    return (c & 0xc0) == 0x80;
+}
+
+// Length of a valid sequence at s[i], or 0 when the bytes there are not one.
+std::size_t validLength(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned min = 0, cp = 0;
+    if (c >= 0xc2 && c <= 0xdf) {
+        n = 2;
+        cp = c & 0x1f;
+        min = 0x80;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        n = 3;
+        cp = c & 0x0f;
+        min = 0x800;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        n = 4;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (!continuation(b)) return 0;
+        cp = (cp << 6) | (b & 0x3f);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are not characters.
+    if (cp < min || (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff) return 0;
+    return n;
+}
+
+bool isControl(std::string_view s, std::size_t i, std::size_t n) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (n == 1) return c < 0x20 || c == 0x7f;
+    // C1 controls, U+0080 to U+009F.
+    return n == 2 && c == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0;
+}
+
+}  // namespace
+
+std::size_t utf8CharLength(std::string_view s, std::size_t i) {
+    const std::size_t n = validLength(s, i);
+    return n == 0 ? 1 : n;
+}
+
+bool needsCleaning(std::string_view s, bool dropControls) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = validLength(s, i);
+        if (n == 0 || (dropControls && isControl(s, i, n))) return true;
+        i += n;
+    }
+    return false;
+}
+
+std::string cleanUtf8(std::string_view s, bool dropControls, std::size_t maxChars) {
+    if (maxChars == kAllChars && !needsCleaning(s, dropControls)) return std::string(s);
+    std::string out;
+    out.reserve(std::min(s.size(), maxChars));
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size() && chars < maxChars;) {
+        const std::size_t n = validLength(s, i);
+        if (n == 0) {
+            // One replacement for the whole broken sequence: its lead byte and continuations.
+            out += kReplacement;
+            ++chars;
+            ++i;
+            while (i < s.size() && continuation(static_cast<unsigned char>(s[i])) &&
+                   validLength(s, i) == 0)
+                ++i;
+            continue;
+        }
+        if (!(dropControls && isControl(s, i, n))) {
+            out.append(s.substr(i, n));
+            ++chars;
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::size_t utf8Offset(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < s.size() && n > 0; --n) i += utf8CharLength(s, i);
+    return i < s.size() ? i : s.size();
+}
+
+void utf8Cut(std::string& s, std::size_t n) {
+    s.resize(utf8Offset(s, n));
+}
+
+std::string escapeHashes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 4);
+    for (char c : s) {
+        if (c == '#') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace tandrel
