@@ -12,11 +12,18 @@ namespace tandrel {
 
 namespace {
 
-constexpr Color kInk = 4210752;      // dark grey
-constexpr Color kPaper = 15790320;   // near white
-constexpr Color kAccent = 16744448;  // sky blue (red in the low byte)
-constexpr Color kGold = 3381759;     // orange-gold
-constexpr Color kLeaf = 5287936;     // green
+constexpr Color kInk = 4210752;          // dark grey
+constexpr Color kPaper = 15790320;       // near white
+constexpr Color kAccent = 16744448;      // sky blue (red in the low byte)
+constexpr Color kGold = 3381759;         // orange-gold
+constexpr Color kLeaf = 5287936;         // green
+constexpr Color kPaperShade = 13158600;  // light grey
+constexpr Color kMist = 15132390;        // very light grey
+constexpr Color kSky = 16767152;         // pale sky blue
+constexpr Color kButtonTop = 16744576;   // light blue
+constexpr Color kButtonRim = 4194304;    // dark navy
+constexpr Color kPanelTop = 12615680;    // steel blue
+constexpr Color kHeart = 2631880;        // red
 
 // A rounded face with a one-pixel rim, lighter at the top.
 void face(Raster& r, double inset, double radius, Color top, Color bottom, Color rim) {
@@ -74,19 +81,19 @@ Picture listPicture(const char* name, int w, int h) {
 
 void addUiPictures(PictureBank& bank) {
     // Base images: the sizes every control starts with.
-    bank.add(basePicture("ui_defaults", 100, 32, 8, kPaper, 13158600, kInk));
-    bank.add(basePicture("ui_label", 100, 32, 4, kPaper, kPaper, 12632256));
-    bank.add(basePicture("ui_button", 100, 40, 12, 16744576, 8388608, 4194304));
-    bank.add(basePicture("ui_button_ani", 100, 40, 12, 16744576, 8388608, 4194304));
-    bank.add(basePicture("ui_panel", 200, 150, 15, 12615680, 8388608, 4194304));
-    bank.add(basePicture("ui_bubble", 200, 100, 15, colors::white, 15132390, kInk));
+    bank.add(basePicture("ui_defaults", 100, 32, 8, kPaper, kPaperShade, kInk));
+    bank.add(basePicture("ui_label", 100, 32, 4, kPaper, kPaper, colors::silver));
+    bank.add(basePicture("ui_button", 100, 40, 12, kButtonTop, colors::navy, kButtonRim));
+    bank.add(basePicture("ui_button_ani", 100, 40, 12, kButtonTop, colors::navy, kButtonRim));
+    bank.add(basePicture("ui_panel", 200, 150, 15, kPanelTop, colors::navy, kButtonRim));
+    bank.add(basePicture("ui_bubble", 200, 100, 15, colors::white, kMist, kInk));
     bank.add(listPicture("ui_listbox", 200, 210));
     bank.add(listPicture("ui_listbox_horz", 300, 100));
     bank.add(listPicture("ui_listbox_ext", 200, 210));
     // The image's base image doubles as a placeholder picture: a small landscape.
     bank.add(makePicture("ui_image", 64, 64, 1, 0, 0, [](Raster& r, int) {
         r.fillRoundRect(0, 0, 64, 64, 6,
-                        linearGradient(0, 0, Rgba::of(16767152), 0, 64, Rgba::of(16777215)));
+                        linearGradient(0, 0, Rgba::of(kSky), 0, 64, Rgba::of(colors::white)));
         r.fillEllipse(46, 18, 8, 8, solid(kGold));
         r.fillPolygon({{0, 52}, {20, 26}, {36, 44}, {46, 34}, {64, 52}, {64, 64}, {0, 64}},
                       solid(kLeaf));
@@ -116,7 +123,7 @@ void addUiPictures(PictureBank& bank) {
         r.fillPolygon(star(16, 17, 11, 4.5), solid(kAccent));
     }));
     bank.add(makePicture("ui_icon_heart", 32, 32, 1, 0, 0,
-                         [](Raster& r, int) { heart(r, 32, solid(2631880)); }));
+                         [](Raster& r, int) { heart(r, 32, solid(kHeart)); }));
     bank.add(makePicture("ui_icon_play", 32, 32, 1, 0, 0, [](Raster& r, int) {
         r.fillEllipse(16, 16, 15, 15, solid(colors::white));
         r.fillEllipse(16, 16, 13, 13, solid(kLeaf));

@@ -5,20 +5,43 @@
 namespace tandrel {
 
 void InputState::pointerMove(double x, double y) {
-    x_ = x;
-    y_ = y;
+    applyPointer({PointerEvent::Move, x, y});
 }
 
 void InputState::pointerDown() {
-    if (held_) return;
-    held_ = true;
-    pressed_ = true;
+    applyPointer({PointerEvent::Down, x_, y_});
 }
 
 void InputState::pointerUp() {
-    if (!held_) return;
-    held_ = false;
-    released_ = true;
+    applyPointer({PointerEvent::Up, x_, y_});
+}
+
+void InputState::applyPointer(const PointerEvent& e) {
+    if (released_) {
+        // A flood of moves keeps only the latest place; presses and releases are kept in order.
+        if (e.kind == PointerEvent::Move && !deferred_.empty() &&
+            deferred_.back().kind == PointerEvent::Move)
+            deferred_.back() = e;
+        else if (deferred_.size() < kDeferredLimit)
+            deferred_.push_back(e);
+        return;
+    }
+    switch (e.kind) {
+        case PointerEvent::Move:
+            x_ = e.x;
+            y_ = e.y;
+            break;
+        case PointerEvent::Down:
+            if (held_) return;
+            held_ = true;
+            pressed_ = true;
+            break;
+        case PointerEvent::Up:
+            if (!held_) return;
+            held_ = false;
+            released_ = true;
+            break;
+    }
 }
 
 void InputState::wheel(int notches) {
@@ -40,9 +63,34 @@ void InputState::keyUp(int code) {
     releasedList_.push_back(code);
 }
 
+namespace {
+
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+}  // namespace
+
 void InputState::typeText(std::string_view utf8) {
     typed_.append(utf8);
-    if (typed_.size() > kTypedLimit) typed_.erase(0, typed_.size() - kTypedLimit);
+    if (typed_.size() <= kTypedLimit) return;
+    // The oldest characters go, whole: never half of one left at the front.
+    std::size_t cut = typed_.size() - kTypedLimit;
+    while (cut < typed_.size() && continuation(typed_[cut])) ++cut;
+    typed_.erase(0, cut);
+}
+
+void InputState::pasteText(std::string_view utf8) {
+    const std::size_t room = typed_.size() < kPasteLimit ? kPasteLimit - typed_.size() : 0;
+    std::size_t kept = 0;
+    std::string add;
+    for (char c : utf8) {
+        if (c == '\n' || c == '\r') continue;
+        if (kept >= room && !continuation(c)) break;
+        add += c;
+        ++kept;
+    }
+    typed_.append(add);
 }
 
 std::vector<int> InputState::keysHeld() const {
@@ -54,11 +102,17 @@ std::vector<int> InputState::keysHeld() const {
 
 void InputState::endFrame() {
     pressed_ = released_ = false;
+    std::vector<PointerEvent> waiting;
+    waiting.swap(deferred_);
+    for (const PointerEvent& e : waiting) applyPointer(e);
     wheel_ = 0;
     for (int code : pressedList_) pressedKeys_[code] = false;
     for (int code : releasedList_) releasedKeys_[code] = false;
     pressedList_.clear();
     releasedList_.clear();
+    // Characters no text control took in their frame are not kept for a later focus: typing
+    // with nothing focused must not land in the next box that is tapped.
+    typed_.clear();
 }
 
 }  // namespace tandrel

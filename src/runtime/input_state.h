@@ -1,7 +1,9 @@
 #pragma once
 // What the player did since the last frame. The front end feeds it between frames; the world
 // reads it during the frame and clears the one-frame edges at the end of it. The primary
-// pointer is the left mouse button or the first touch point.
+// pointer is the left mouse button or the first touch point. Pointer events that come after a
+// release in the same frame wait for the next one, so that a quick second tap is never paired
+// with the first tap's release (a button would see a whole press and release at once).
 
 #include <array>
 #include <string>
@@ -24,6 +26,9 @@ class InputState {
     void keyUp(int code);
     void setShift(bool held) { shift_ = held; }
     void typeText(std::string_view utf8);
+    // A paste: the clipboard's text joins the typed characters without its line breaks, up
+    // to a limit far above any text control's (a larger paste keeps its start).
+    void pasteText(std::string_view utf8);
 
     // --- read by the game -------------------------------------------------------------------
     double pointerX() const { return x_; }
@@ -40,19 +45,29 @@ class InputState {
     const std::vector<int>& keysReleased() const { return releasedList_; }
     std::vector<int> keysHeld() const;
     bool shift() const { return shift_ || keyHeld(16); }
-    // The typed characters not yet taken; text controls read and empty it.
+    // The characters typed for this frame; text controls read and empty it, and the end of
+    // the frame drops what none took.
     std::string& typedText() { return typed_; }
 
     // Clears the one-frame edges; the world calls it at the end of each frame.
     void endFrame();
 
   private:
+    struct PointerEvent {
+        enum Kind { Move, Down, Up } kind;
+        double x, y;
+    };
+    void applyPointer(const PointerEvent& e);
+
     static bool valid(int code) { return code >= 0 && code < kKeys; }
     static constexpr int kKeys = 256;
+    static constexpr std::size_t kDeferredLimit = 256;
     static constexpr std::size_t kTypedLimit = 1024;
+    static constexpr std::size_t kPasteLimit = 64 * 1024;
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
+    std::vector<PointerEvent> deferred_;  // after this frame's release, for the next frame
     int wheel_ = 0;
     bool shift_ = false;
     std::array<bool, kKeys> heldKeys_{}, pressedKeys_{}, releasedKeys_{};

@@ -52,6 +52,27 @@ TEST_F(Fixture, PointerEventsFollowTheHitShape) {
     EXPECT_EQ(only("a:globalRelease"), (Log{"a:globalRelease"}));
 }
 
+TEST_F(Fixture, APressAfterAReleaseInOneFrameWaitsForTheNextFrame) {
+    // A quick second tap between two frames: the first tap's release must not complete the
+    // second press (a button there would see a whole press and release at once).
+    Probe& a = make("a", 100, 100);
+    a.sprite = square;
+    p.press(5, 5);
+    p.release(5, 5);
+    p.press(105, 105);
+    p.frame();
+    EXPECT_EQ(only("a:"), (Log{"a:beginStep", "a:globalPress", "a:globalRelease", "a:step",
+                               "a:endStep", "a:beginDraw", "a:draw", "a:endDraw"}));
+    log.clear();
+    p.frame();
+    EXPECT_EQ(only("a:p"), (Log{"a:press"}));
+    EXPECT_EQ(only("a:r"), Log{});
+    EXPECT_TRUE(p.world.input().pointerHeld());
+    p.release(105, 105);
+    p.frame();
+    EXPECT_EQ(only("a:r"), (Log{"a:release"}));
+}
+
 TEST_F(Fixture, KeysGoDownAreHeldAndGoUp) {
     make("a");
     p.keyDown(17);

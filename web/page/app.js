@@ -51,9 +51,12 @@
   function start(module) {
     game = module;
     game.osPaused = document.hidden;
-    // ?room=NAME starts in another room (the kit gallery, the test room).
-    const room = new URLSearchParams(location.search).get('room') || '';
-    withString(room, (p) => game._tandrel_start(p));
+    // ?room=NAME starts in another room (the kit gallery, the test room); ?seed=N makes the
+    // run repeatable.
+    const query = new URLSearchParams(location.search);
+    const room = query.get('room') || '';
+    const seed = /^\d+$/.test(query.get('seed') || '') ? Number(query.get('seed')) : -1;
+    withString(room, (p) => game._tandrel_start(p, seed));
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
     layout();
@@ -155,6 +158,7 @@
     // Back from the background: the pause waits for this press to end it.
     if (!document.hidden) game.osPaused = false;
     pointer(1, e);
+    ownKeyboard(e);
     e.preventDefault();
   }, {passive: false});
 
@@ -185,12 +189,49 @@
     unlock();
     if (!game || e.ctrlKey && e.keyCode !== 17 || e.metaKey || e.altKey) return;
     if (!e.repeat) game._tandrel_key(e.keyCode, 1, e.shiftKey ? 1 : 0);
-    if (e.key && e.key.length <= 2 && e.key.codePointAt(0) >= 32) withString(e.key, game._tandrel_type);
+    // In the device keyboard's field the characters come from its input events instead.
+    const typed = e.target === typing;
+    if (!typed && e.key && e.key.length <= 2 && e.key.codePointAt(0) >= 32) withString(e.key, game._tandrel_type);
     if (GAME_KEYS.has(e.keyCode)) e.preventDefault();
   });
 
   window.addEventListener('keyup', (e) => {
     if (game) game._tandrel_key(e.keyCode, 0, e.shiftKey ? 1 : 0);
+  });
+
+  // --- the device's own keyboard -----------------------------------------------------------
+  // A press on an edit box that does without the kit's keyboard focuses a hidden field, which
+  // brings up a phone's own keyboard; its characters (input methods and compositions included)
+  // go to the game as typed text. A press anywhere else lets the field go.
+  const typing = document.createElement('input');
+  typing.setAttribute('aria-hidden', 'true');
+  typing.autocomplete = 'off';
+  typing.autocapitalize = 'off';
+  typing.spellcheck = false;
+  typing.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;' +
+    'border:0;padding:0;font-size:16px;pointer-events:none';
+  document.body.appendChild(typing);
+  function ownKeyboard(e) {
+    const [x, y] = toRoom(e);
+    if (game._tandrel_text_field_at(x, y)) typing.focus({preventScroll: true});
+    else if (document.activeElement === typing) typing.blur();
+  }
+  typing.addEventListener('input', (e) => {
+    if (e.isComposing || e.inputType === 'insertCompositionText') return;
+    if (e.data) withString(e.data, game._tandrel_type);
+    typing.value = '';
+  });
+  typing.addEventListener('compositionend', (e) => {
+    if (e.data) withString(e.data, game._tandrel_type);
+    typing.value = '';
+  });
+
+  // Ctrl+V and the browser's own paste: the clipboard's text goes to the focused edit box.
+  window.addEventListener('paste', (e) => {
+    const text = e.clipboardData && e.clipboardData.getData('text');
+    if (!game || !text) return;
+    withString(text, game._tandrel_paste);
+    e.preventDefault();
   });
 
   window.addEventListener('touchend', unlock);
@@ -265,6 +306,8 @@
     firstFrameMs: null,
     // The world: room, frame count, globals and instances, as the game reports them.
     state: () => JSON.parse(game.UTF8ToString(game._tandrel_state())),
+    // The run report, as `tandrel --report` writes it.
+    report: () => JSON.parse(game.UTF8ToString(game._tandrel_report())),
     audio: () => game.tandrelAudioState(),
     framesRun: () => framesRun,
     // Durations of the last n frames (logic and drawing), oldest first, in milliseconds.

@@ -117,3 +117,13 @@ export const manualClock = () => {
     for (const cb of q) cb(t);
   };
 };
+
+// The page point of the centre of an instance's box.
+export async function centreOf(page, instance) {
+  return page.evaluate((i) => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const s = window.tandrel.state();
+    return { x: r.left + ((i.boxX + i.boxWidth / 2) * r.width) / s.width,
+      y: r.top + ((i.boxY + i.boxHeight / 2) * r.height) / s.height };
+  }, instance);
+}

@@ -1,7 +1,7 @@
 // The page and its platform layer, with whatever rooms the app has.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { frames, manualClock, openGame, setHidden, start, state } from './browser.mjs';
+import { centreOf, frames, manualClock, openGame, setHidden, start, state, until } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -16,7 +16,7 @@ describe('the page', () => {
     const { context, page } = await openGame(env);
     await frames(page, 5);
     const s = await state(page);
-    assert.ok(s.frame >= 5, `frame ${s.frame}`);
+    assert.ok(s.frames >= 5, `frames ${s.frames}`);
     assert.ok(s.commands > 0, 'a frame sends drawing commands');
     assert.equal(typeof (await page.evaluate(() => window.tandrel.firstFrameMs)), 'number');
     assert.deepEqual(page.errors, []);
@@ -275,19 +275,27 @@ describe('installable and offline', () => {
 });
 
 describe('the text-input dialog', () => {
-  test("is the browser's prompt, its answer reaching the game in the next frame", {
-    skip: 'no control asks for text yet; enable when the kit gallery places an edit box (ui_editbox)',
-  }, async () => {
+  test("is the browser's prompt, its answer reaching the game in the next frame", async () => {
     const { context, page } = await openGame(env, { query: '?room=gallery' });
-    const box = (await state(page)).instances.find((i) => i.type === 'ui_editbox');
-    assert.ok(box, 'an edit box in the gallery');
-    page.once('dialog', (d) => d.accept('typed in the prompt'));
-    const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-    const s = await state(page);
-    await page.mouse.click(r.left + ((box.boxX + box.boxWidth / 2) * r.width) / s.width,
-      r.top + ((box.boxY + box.boxHeight / 2) * r.height) / s.height);
-    await page.waitForFunction((id) => window.tandrel.state().instances
-      .some((i) => i.id === id && i.uiTextValue === 'typed in the prompt'), box.id);
+    const click = async (i) => {
+      const p = await centreOf(page, i);
+      await page.mouse.click(p.x, p.y);
+    };
+    const named = (s, name) => s.instances.find((i) => i.uiControlName === name);
+    for (let i = 0; i < 3 && !named(await state(page), 'edit number'); ++i) {
+      await click(named(await state(page), 'gallery next'));
+      await frames(page, 4);
+    }
+    const box = named(await until(page, (s) => s.instances.some((i) => i.uiControlName === 'edit number')), 'edit number');
+    assert.equal(box.type, 'ui_editbox');
+    let asked = null;
+    page.once('dialog', (d) => {
+      asked = d.message();
+      d.accept('42');
+    });
+    await click(box);
+    await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue === '42'), box.id);
+    assert.equal(asked, 'Number');
     await context.close();
   });
 });

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/headless/fake_services.h"
 #include "runtime/input_state.h"
 #include "runtime/message_quote.h"
 #include "runtime/number_text.h"
@@ -88,11 +89,16 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
         const std::string_view code = nextWord(rest);
         if (!parseWhole(code, e.value) || e.value < 0 || e.value > 255)
             return "key needs a key code from 0 to 255, not " + quotedForMessage(code);
-    } else if (kind == "text") {
-        e.kind = InputEvent::Kind::text;
+    } else if (kind == "cancel") {
+        e.kind = InputEvent::Kind::cancel;
+    } else if (kind == "text" || kind == "paste" || kind == "answer") {
+        e.kind = kind == "text"    ? InputEvent::Kind::text
+                 : kind == "paste" ? InputEvent::Kind::paste
+                                   : InputEvent::Kind::answer;
         const std::string_view words = trim(rest);
         rest = {};
-        if (words.empty()) return "text needs the words to type";
+        if (words.empty() && e.kind != InputEvent::Kind::answer)
+            return std::string(kind) + " needs the words to type";
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (words[i] == '\\' && i + 1 < words.size() && words[i + 1] == '#') continue;
             e.text += words[i];
@@ -104,7 +110,7 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
             return "wheel needs a whole number of notches, not " + quotedForMessage(n);
     } else {
         return "unknown event " + quotedForMessage(kind) +
-               " (expected press, move, release, key, text or wheel)";
+               " (expected press, move, release, key, text, wheel, paste, answer or cancel)";
     }
     if (!err.empty()) return err;
     const std::string_view extra = trim(rest);
@@ -143,7 +149,7 @@ InputScript parseInputScript(std::string_view text) {
     return script;
 }
 
-void applyInputEvent(const InputEvent& e, InputState& input) {
+void applyInputEvent(const InputEvent& e, InputState& input, FakeTextDialog* dialog) {
     switch (e.kind) {
         case InputEvent::Kind::press:
             input.pointerMove(e.x, e.y);
@@ -167,6 +173,15 @@ void applyInputEvent(const InputEvent& e, InputState& input) {
             break;
         case InputEvent::Kind::wheel:
             input.wheel(e.value);
+            break;
+        case InputEvent::Kind::paste:
+            input.pasteText(e.text);
+            break;
+        case InputEvent::Kind::answer:
+            if (dialog) dialog->answerOpen(true, e.text);
+            break;
+        case InputEvent::Kind::cancel:
+            if (dialog) dialog->answerOpen(false, {});
             break;
     }
 }

@@ -3,7 +3,11 @@
 //
 //   FRAME press X Y      FRAME move X Y       FRAME release X Y
 //   FRAME key down CODE  FRAME key up CODE    FRAME text WORDS     FRAME wheel N
+//   FRAME paste WORDS    FRAME answer WORDS   FRAME answer         FRAME cancel
 //
+// paste puts its words in as a paste would; answer confirms the open text-input dialog with
+// its words (none: an empty answer) and cancel cancels it; with no dialog open they answer
+// the next one.
 // FRAME counts from 0: an event at frame F is fed in before the frame that finds
 // World::frameCount() at F runs, so that frame is the first to see it. "#" starts a comment
 // anywhere on a line; in the words of a text event "\#" stands for a "#". Events of one frame
@@ -20,7 +24,7 @@ namespace tandrel {
 class InputState;
 
 struct InputEvent {
-    enum class Kind { press, move, release, keyDown, keyUp, text, wheel };
+    enum class Kind { press, move, release, keyDown, keyUp, text, wheel, paste, answer, cancel };
     std::int64_t frame = 0;
     Kind kind = Kind::move;
     double x = 0, y = 0;  // press, move, release
@@ -41,7 +45,10 @@ struct InputScript {
 
 InputScript parseInputScript(std::string_view text);
 
-// Feeds one event to a world's input.
-void applyInputEvent(const InputEvent& event, InputState& input);
+class FakeTextDialog;
+
+// Feeds one event to a world's input; answers and cancels go to the dialog, and are dropped
+// without one.
+void applyInputEvent(const InputEvent& event, InputState& input, FakeTextDialog* dialog = nullptr);
 
 }  // namespace tandrel

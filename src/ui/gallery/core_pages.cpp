@@ -41,15 +41,17 @@ void resize(ui_defaults& c, double w, double h) {
     c.applySizeRequests();
 }
 
-// An animated button that reports to the gallery.
+// An animated button that reports to the gallery; its uiControlName is `name`, or a name of
+// its own when none is given.
 ui_button_ani& aniButton(GalleryKit& kit, double x, double y, double w, double h,
-                         const std::string& text, GalleryKit::Action action) {
+                         const std::string& text, GalleryKit::Action action,
+                         std::string name = {}) {
     auto& b = kit.add<ui_button_ani>(x, y);
     resize(b, w, h);
     b.uiTextValue = text;
     b.uiRadiusX = b.uiRadiusY = 10;
     b.uiEventObject = EventObject::of<gallery_controller>();
-    b.uiControlName = "ani " + std::to_string(b.handle().serial);
+    b.uiControlName = name.empty() ? "ani " + std::to_string(b.handle().serial) : name;
     kit.on(b.uiControlName, std::move(action));
     return b;
 }
@@ -142,16 +144,18 @@ void labels(GalleryKit& kit) {
 
 void buttons(GalleryKit& kit) {
     kit.heading(275, 42, "Buttons");
-    kit.button(275, 64, 120, 40, "Push", [kit](ui_defaults&) { kit.status("Push: pressed"); });
+    kit.button(
+        275, 64, 120, 40, "Push", [kit](ui_defaults&) { kit.status("Push: pressed"); }, "push");
     auto& toggle = kit.button(405, 64, 120, 40, "Toggle",
                               [kit](ui_defaults& s) { kit.status("Toggle: " + stateText(s)); });
     toggle.uiIsToggle = 1;
 
     const char* names[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
-        auto& r = kit.button(275 + i * 85, 114, 80, 40, names[i], [kit](ui_defaults& s) {
-            kit.status("Radio group: " + s.uiTextValue + " is down");
-        });
+        auto& r = kit.button(
+            275 + i * 85, 114, 80, 40, names[i],
+            [kit](ui_defaults& s) { kit.status("Radio group: " + s.uiTextValue + " is down"); },
+            std::string("radio ") + names[i]);
         r.uiButtonGroup = 1;
         r.uiButtonState = i == 0 ? 1 : 0;
     }
@@ -206,8 +210,10 @@ void animatedButtons(GalleryKit& kit) {
 
     const char* keys[] = {"Q", "W", "E"};
     for (int i = 0; i < 3; ++i) {
-        auto& k = aniButton(kit, 540 + i * 50, 178, 44, 44, keys[i],
-                            [kit](ui_defaults& s) { kit.status("Key " + s.uiTextValue); });
+        auto& k = aniButton(
+            kit, 540 + i * 50, 178, 44, 44, keys[i],
+            [kit](ui_defaults& s) { kit.status("Key " + s.uiTextValue); },
+            std::string("key ") + keys[i]);
         k.uiFont = 1;
         k.uiTouchKey = 1;
         k.uiRadiusX = k.uiRadiusY = 8;
@@ -259,6 +265,8 @@ void panelAndBubble(GalleryKit& kit) {
 
     auto& hint = kit.add<ui_bubble>(560, 330);
     resize(hint, 230, 70);
+    hint.uiBubbleWidth = 230;  // the width every layout of the bubble comes back to
+    hint.uiControlName = "hint bubble";
     hint.uiBubblePos = 1;
     hint.uiAutoDestroy = 0;
     hint.uiKillPress = 0;
@@ -298,11 +306,13 @@ void requests(GalleryKit& kit, ui_image& target) {
     };
     for (int k = 0; k < 8; ++k) {
         const Request r = list[k];
-        kit.button(10 + (k % 2) * 125, 64 + (k / 2) * 44, 118, 38, r.text,
-                   [&w, t, r, kit](ui_defaults&) {
-                       if (auto* i = w.get<ui_image>(t)) r.apply(*i);
-                       kit.status(std::string("Request: ") + r.text);
-                   });
+        kit.button(
+            10 + (k % 2) * 125, 64 + (k / 2) * 44, 118, 38, r.text,
+            [&w, t, r, kit](ui_defaults&) {
+                if (auto* i = w.get<ui_image>(t)) r.apply(*i);
+                kit.status(std::string("Request: ") + r.text);
+            },
+            std::string("request ") + r.text);
     }
     kit.heading(10, 246, "Sparkle and glow");
     auto& spark = image(kit, 10, 270, 64, "ui_icon_star");
@@ -375,20 +385,23 @@ void panelDemo(GalleryKit& kit) {
 void bubbles(GalleryKit& kit) {
     kit.heading(10, 346, "Message bubbles");
     World& w = kit.world();
-    kit.button(10, 370, 150, 34, "Four sides", [&w, kit](ui_defaults&) {
-        const char* texts[] = {"Side 0, closes by itself", "Side 1", "Side 2", "Side 3"};
-        for (int side = 0; side < 4; ++side) {
-            auto& b = w.create<ui_bubble>(655, 392);
-            b.uiSetWidth = 130;
-            b.uiSetHeight = 52;
-            b.uiBubblePos = side;
-            b.uiTextValue = texts[side];
-            b.uiAutoDestroy = side == 0 ? 1 : 0;
-            b.uiBackColor = side % 2 ? kCream : colors::white;
-            b.depth = -1000;
-        }
-        kit.status("Four bubbles around (655, 392); tap one to pop it down");
-    });
+    kit.button(
+        10, 370, 150, 34, "Four sides",
+        [&w, kit](ui_defaults&) {
+            const char* texts[] = {"Side 0, closes by itself", "Side 1", "Side 2", "Side 3"};
+            for (int side = 0; side < 4; ++side) {
+                auto& b = w.create<ui_bubble>(655, 392);
+                b.uiSetWidth = 130;
+                b.uiSetHeight = 52;
+                b.uiBubblePos = side;
+                b.uiTextValue = texts[side];
+                b.uiAutoDestroy = side == 0 ? 1 : 0;
+                b.uiBackColor = side % 2 ? kCream : colors::white;
+                b.depth = -1000;
+            }
+            kit.status("Four bubbles around (655, 392); tap one to pop it down");
+        },
+        "four sides");
     kit.button(10, 410, 150, 34, "Speech image", [&w, kit](ui_defaults&) {
         auto& b = w.create<ui_bubble>(330, 446);
         b.uiBubbleSprite = w.pictures().idOf("ui_bubble_speech");
@@ -414,6 +427,7 @@ void buildCoreControlsPage(GalleryKit& kit) {
 
 void buildCoreEffectsPage(GalleryKit& kit) {
     auto& target = image(kit, 280, 70, 96, "ui_image");
+    target.uiControlName = "request target";
     requests(kit, target);
     panelDemo(kit);
     bubbles(kit);

@@ -57,7 +57,10 @@ void buildTextPage(GalleryKit& kit) {
     auto& number = editbox(kit, 110, 188, "edit number", "Number");
     number.uiInLineEditing = 0;
     number.uiGetNumber = 1;
-    number.uiTextValue = "42";
+    number.uiTextValue = "7";
+    // Without the kit's keyboard: in a browser on a phone the device's own comes up.
+    auto& own = editbox(kit, 110, 228, "edit own keys", "Own keys");
+    own.uiPopupKeyboard = 0;
 
     // A tab order of three, low enough that the keyboard slides the screen up for them.
     kit.heading(410, 42, "Textboxes (tap: prompt)");

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/world.h"
+#include "ui/core/ui_defaults.h"
+
 namespace tandrel {
 
 bool wholeNumberText(double n, std::string& out) {
@@ -12,6 +15,11 @@ bool wholeNumberText(double n, std::string& out) {
     if (t < static_cast<double>(INT_MIN) || t > static_cast<double>(INT_MAX)) return false;
     out = std::to_string(static_cast<int>(t));
     return true;
+}
+
+void reportAnswered(ui_defaults& control) {
+    if (const TypeInfo* t = control.uiEventObject.type())
+        control.world().notifyType(*t, kAnswered, control);
 }
 
 double wholeNumberOf(const std::string& value) {

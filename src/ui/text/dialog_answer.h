@@ -6,6 +6,13 @@
 
 namespace tandrel {
 
+class ui_defaults;
+
+// The notification a text control raises on its event object after a confirmed answer,
+// whatever its uiEventNum; a type-only report with no click sound.
+inline constexpr int kAnswered = 0;
+void reportAnswered(ui_defaults& control);
+
 // The whole number of a dialog answer as decimal digits; false for an answer that is not a
 // finite number or does not fit an int, which the controls then leave alone.
 bool wholeNumberText(double number, std::string& out);

@@ -108,12 +108,15 @@ void ui_editbox::onStep() {
         world().each<ui_keyboard>([](ui_keyboard& k) { k.uiKeyboardShow = 1; });
     // Characters are taken every frame, not only while a key is held: an input method, a
     // phone's keyboard or a fast typist can put them in with no key down by the step.
+    takeTyped();
+}
+
+void ui_editbox::takeTyped() {
     std::string& typed = world().input().typedText();
-    if (!typed.empty()) {
-        std::string text;
-        text.swap(typed);
-        insertAtCaret(text);
-    }
+    if (typed.empty()) return;
+    std::string text;
+    text.swap(typed);
+    insertAtCaret(text);
 }
 
 void ui_editbox::onPointerPress() {
@@ -148,6 +151,8 @@ void ui_editbox::onKeyDown(int code) {
             world().each<ui_editbox>([](ui_editbox& b) { b.keyboard_lasttab = 1; });
         }
     }
+    // Characters typed in the same frame as an editing key most likely came first.
+    takeTyped();
     // The key acts in the frame it goes down, then every repeat_delay frames while held.
     lastKey_ = code;
     lastKeyFrame_ = world().frameCount();
@@ -204,7 +209,7 @@ void ui_editbox::onDialogResult(const DialogResult& result) {
         }
         if (taken) {
             modified = 1;
-            notifyEventObject(Reach::typeOnly);
+            reportAnswered(*this);
         }
     }
     uitextboxmsg = -1;

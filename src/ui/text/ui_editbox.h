@@ -81,6 +81,7 @@ class ui_editbox : public ui_defaults {
   private:
     void focusHere();
     void editKey(int code);
+    void takeTyped();
     void backspace();
     void focusTabOrder(int order);
     void openDialog();

@@ -1,5 +1,6 @@
 #include "ui/text/ui_keyboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/report_writer.h"
@@ -51,7 +52,13 @@ void ui_keyboard::onStep() {
     }
     if (uiKeyboardShow == 1) {
         uiKeyboardShow = 0;
-        if (!shown_) show();
+        if (!shown_) {
+            show();
+        } else if (ui_editbox* box = focusedEditbox(); box && uiRefresh == 1) {
+            // A focused box asks every step, so a focus change between boxes shows up here.
+            uiRefresh = 0;
+            keepInSight(*box);
+        }
         return;
     }
     if (uiKeyboardHide == 1) {
@@ -62,7 +69,10 @@ void ui_keyboard::onStep() {
     if (!shown_) return;
     if (uiRefresh == 1) {
         uiRefresh = 0;
-        if (!focusedEditbox()) hide();
+        if (ui_editbox* box = focusedEditbox())
+            keepInSight(*box);
+        else
+            hide();
         return;
     }
     // The focused box was destroyed: nothing is left to type into.
@@ -289,6 +299,34 @@ void ui_keyboard::hide() {
     uiFadeIn = 0;
     uiFadeOut = 1;
     shown_ = false;
+}
+
+// The focus moved to another edit box while the board is up. The slide stays as it was while
+// that box is in sight; one under the board (reached by tab or enter, since the board blocks
+// presses there) or slid off the top gets the slide it would have had if it had been first.
+void ui_keyboard::keepInSight(const ui_defaults& box) {
+    const double top = box.yStart - guiSlide, bottom = top + box.boxHeight() + 50 * yfc;
+    if (top >= 0 && bottom <= boardy) return;
+    const double slide = std::max(0.0, box.yStart + box.boxHeight() + 50 * yfc - boardy);
+    if (slide == guiSlide) return;
+    World& w = world();
+    const double sw = uiGUIWidth;
+    for (Instance* i : w.overlapping(Box{0, boardy, sw, boardh}, ui_defaults::staticType()))
+        if (auto& c = static_cast<ui_defaults&>(*i); !ownPart(c)) c.uiMouseHandle = 1;
+    const double further = slide - guiSlide;
+    slid_.clear();
+    guiSlide = slide;
+    w.each<ui_defaults>([&](ui_defaults& c) {
+        if (!slides(c)) return;
+        c.uiMoveX = c.x;
+        c.uiMoveY = c.yStart - guiSlide;
+        c.uiAniMove = 1;
+        slid_.emplace_back(c.handle(), c.uiMoveY);
+    });
+    // What lies under the board once the controls have moved, in their positions now.
+    for (Instance* i :
+         w.overlapping(Box{0, boardy + further, sw, boardh}, ui_defaults::staticType()))
+        if (auto& c = static_cast<ui_defaults&>(*i); !ownPart(c)) c.uiMouseHandle = 0;
 }
 
 // ============================================================================ keys

@@ -112,6 +112,7 @@ class ui_keyboard : public ui_defaults {
     void show();
     void hide();
     void relabel();
+    void keepInSight(const ui_defaults& box);
     void destroyKeys();
     void keyPressed(const ui_defaults& key);
     void hand(ui_editbox& box, const std::string& press);

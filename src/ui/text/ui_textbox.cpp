@@ -45,7 +45,7 @@ void ui_textbox::onDialogResult(const DialogResult& result) {
         if (taken) {
             modified = 1;
             applyLimit();
-            notifyEventObject(Reach::typeOnly);
+            reportAnswered(*this);
         }
     }
     uitextboxmsg = -1;

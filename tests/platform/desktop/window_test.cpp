@@ -225,5 +225,33 @@ TEST_F(WindowTest, ClickOnPlayStartsAGameAndAClickJumps) {
     EXPECT_TRUE(ended || scored || !riding) << json.substr(0, 800);
 }
 
+TEST_F(WindowTest, TypingGoesIntoTheGallerysEditBoxAsTyped) {
+    const fs::path report = dir_ / "typed.json";
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--gallery"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    resize(window, 800, 480);
+    for (int page = 0; page < 3; ++page) clickRoomPoint(window, 800, 480, 765, 20);  // ">"
+    clickRoomPoint(window, 800, 480, 320, 84);  // "edit plain", past its text: caret at the end
+    xdotool({"type", "--window", window, "--delay", "60", " Zoë #2"});
+    std::this_thread::sleep_for(500ms);
+    xdotool({"key", "--window", window, "BackSpace"});
+    std::this_thread::sleep_for(500ms);
+    const std::string json = closeGame(game, report);
+    EXPECT_NE(json.find("\"uiTextValue\": \"Tandrel #1 Zoë #\""), std::string::npos)
+        << json.substr(0, 1500);
+}
+
+// A machine without a sound card: ALSA, tried for the sound, keeps its errors to itself, and a
+// run that ends well prints nothing.
+TEST_F(WindowTest, TheOnlyMessagesAreOurs) {
+    const proc::Result r = proc::run(
+        {TANDREL_BINARY, "--frames", "10", "--settings", (dir_ / "settings").string()},
+        (dir_ / "quiet").string(), 30s,
+        {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/fake_services.h"
 #include "runtime/input_state.h"
 
 namespace tandrel {
@@ -152,6 +153,47 @@ TEST(InputScript, WheelNotchesSaturateInsteadOfOverflowing) {
     input.wheel(-2147483647 - 1);
     input.wheel(-2147483647 - 1);
     EXPECT_EQ(input.wheelNotches(), -InputState::kWheelLimit);
+}
+
+TEST(InputScript, AnswersTheOpenDialogAndPastes) {
+    const InputScript s = parseInputScript(
+        "0 answer Kraków \\#1\n1 cancel\n2 answer\n3 paste one two\n4 answer seven\n");
+    ASSERT_FALSE(s.error);
+    FakeTextDialog dialog;
+    const int open = dialog.requestText("Town?", "");
+    const int number = dialog.requestNumber("How many?", 0);
+    InputState input;
+    for (const InputEvent& e : s.events) applyInputEvent(e, input, &dialog);
+    EXPECT_EQ(input.typedText(), "one two");
+    std::vector<DialogResult> got;
+    for (DialogResult r; dialog.poll(r);) got.push_back(r);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].id, open);
+    EXPECT_TRUE(got[0].confirmed);
+    EXPECT_EQ(got[0].text, "Kraków #1");
+    EXPECT_EQ(got[1].id, number);
+    EXPECT_FALSE(got[1].confirmed);
+    // With nothing open, the answers wait for the coming requests; "seven" is no number.
+    dialog.requestText("", "");
+    const int late = dialog.requestNumber("", 0);
+    for (DialogResult r; dialog.poll(r);) got.push_back(r);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_TRUE(got[2].confirmed);
+    EXPECT_EQ(got[2].text, "");
+    EXPECT_EQ(got[3].id, late);
+    EXPECT_FALSE(got[3].confirmed);
+}
+
+TEST(InputState, PastesDropLineBreaksAndTypedTextKeepsWholeCharacters) {
+    InputState input;
+    input.pasteText("a\r\nb\n");
+    EXPECT_EQ(input.typedText(), "ab");
+    input.typedText().clear();
+    std::string many;
+    for (int i = 0; i < 600; ++i) many += "é";  // 1200 bytes: the oldest go
+    input.typeText(many);
+    EXPECT_EQ(input.typedText().size(), 1024u);
+    EXPECT_EQ(static_cast<unsigned char>(input.typedText()[0]), 0xc3);
 }
 
 }  // namespace

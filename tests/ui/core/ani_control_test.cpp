@@ -93,6 +93,23 @@ TEST_F(AniControl, LoopingCycleLastsDPlusTwoFrames) {
     EXPECT_EQ(count<ui_ani_control>(), 1u);
 }
 
+// The looping effects start in one order, which is also the order their controllers step in
+// (the later one's value stands when two write one field).
+TEST_F(AniControl, LoopingEffectsStartInTheirOrder) {
+    auto& c = make<ui_defaults>(0, 0);
+    c.uiAnimated = 1;
+    c.uiSparkle = 1;
+    c.uiGlowing = 0.5;
+    c.uiFading = 0.5;
+    c.uiPulse = 0.5;
+    c.uiWobble = 5;
+    startRequest();
+    std::vector<int> kinds;
+    p.world.each<ui_ani_control>([&](ui_ani_control& a) { kinds.push_back(a.EaseKind); });
+    EXPECT_EQ(kinds, (std::vector<int>{ease_kind::wobble, ease_kind::pulse, ease_kind::fading,
+                                       ease_kind::glowing, ease_kind::sparkle}));
+}
+
 TEST_F(AniControl, PopUpSpringsFromHalfSizeAndSettles) {
     auto& c = make<ui_defaults>(0, 0);
     c.uiVisible = 0;

@@ -3,6 +3,7 @@
 #include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/core/ui_label.h"
+#include "ui/core/ui_panel.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {
@@ -29,6 +30,10 @@ TEST_F(BaseControl, CreationTakesBoxAndRoomSizes) {
     EXPECT_EQ(c.box().left, 10);
     EXPECT_EQ(c.box().top, 20);
     EXPECT_EQ(p.canvas.precision(), 32);
+    // Defaults that no drawing shows at once.
+    EXPECT_EQ(c.uiAniSpeed, 0.85);
+    EXPECT_EQ(c.canfocus, 1);
+    EXPECT_EQ(make<ui_panel>(0, 0).canfocus, 0);
 }
 
 // A starts with the focus; then one press. The focus stays where it was whenever the press

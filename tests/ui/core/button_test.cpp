@@ -226,10 +226,23 @@ TEST_F(Button, ImagePlacementAndTrimmedCaption) {
     frames(1);
     auto img = calls(DrawOp::imageStretched);
     ASSERT_EQ(img.size(), 1u);
-    EXPECT_EQ(img[0].x1, 134);
-    EXPECT_EQ(img[0].y1, 104);
     EXPECT_EQ(img[0].c1, colors::white);
     EXPECT_EQ(calls(DrawOp::text)[0].text, "A caption f");  // + "X" = 96 of 100
+    struct Placement {
+        int align, alignV;
+        double left, top;
+    };
+    // A 100 x 40 button at (100, 100): 5 pixels from the edges it is aligned to.
+    const Placement placements[] = {
+        {1, 1, 134, 104}, {0, 0, 105, 105}, {2, 2, 100 + 100 - 32 - 5, 100 + 40 - 32 - 5}};
+    for (const Placement& k : placements) {
+        b.uiSpriteAlign = k.align;
+        b.uiSpriteAlignV = k.alignV;
+        frames(1);
+        img = calls(DrawOp::imageStretched);
+        EXPECT_EQ(img[0].x1, k.left) << k.align;
+        EXPECT_EQ(img[0].y1, k.top) << k.alignV;
+    }
     b.uiSpriteScale = 0;
     b.uiSpriteAlign = 2;
     b.uiButtonState = 1;

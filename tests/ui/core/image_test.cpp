@@ -1,4 +1,5 @@
 #include "ui/core/ui_ani_control.h"
+#include "ui/core/ui_button.h"
 #include "ui/core/ui_image.h"
 #include "ui_fixture.h"
 
@@ -60,15 +61,18 @@ TEST_F(Image, JelloPulseAboutItsCentre) {
     EXPECT_NEAR(flattest, 0.8, 0.011);
 }
 
+// An image's radio group is its own tree's: animated buttons and images, not plain buttons.
 TEST_F(Image, RadioReleasesAnimatedButtonsToo) {
     auto& i = image();
     auto& other = make<ui_button_ani>(300, 300);
-    i.uiButtonGroup = other.uiButtonGroup = 5;
-    other.uiButtonState = 1;
+    auto& plain = make<ui_button>(300, 400);
+    i.uiButtonGroup = other.uiButtonGroup = plain.uiButtonGroup = 5;
+    other.uiButtonState = plain.uiButtonState = 1;
     p.tap(120, 120);
     frames(2);
     EXPECT_EQ(i.uiButtonState, 1);
     EXPECT_EQ(other.uiButtonState, 0);
+    EXPECT_EQ(plain.uiButtonState, 1);
 }
 
 }  // namespace

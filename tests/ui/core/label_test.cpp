@@ -15,6 +15,10 @@ TEST(WordWrap, Rows) {
     const Case cases[] = {
         {"aaaa bbbb cccc", 100, 1, {"aaaa bbbb ", "cccc "}},
         {"aaaa bbbb cccc", 100, 2, {"aaaa ", "bbbb ", "cccc "}},
+        // "aaaa " and " bbbb " are 40 + 48 = 88: a row takes a word while it stays below
+        // width - 3.
+        {"aaaa bbbb", 91, 1, {"aaaa ", "bbbb "}},
+        {"aaaa bbbb", 92, 1, {"aaaa bbbb "}},
         {"abcdefghijklmn xy", 100, 1, {"", "abcdefghijklmn ", "xy "}},  // too wide first
         {"ab#abcdefghijklmn", 100, 1, {"ab ", "", "abcdefghijklmn "}},  // after a break
         {"a", 100, 1, {"a "}},
@@ -65,13 +69,14 @@ class Label : public UiTest {
 
 TEST_F(Label, FittingTextIsOneLineCentredVertically) {
     struct Case {
-        double yscale, boxHeight;  // a box height of 0: the base image's 32
+        double yscale, boxWidth, boxHeight;  // 0: the base image's 100 x 32
         double top, curHeight;
     };
     const Case cases[] = {
-        {1, 0, 50 + 7, 17},            // (32 - 17) / 2 cut
-        {1, 80, 50 + 31, 17},          // (80 - 17) / 2 cut
-        {2, 80, 50 + 23, 2 * 16 + 1},  // (80 - 33) / 2 cut: the scale counts once
+        {1, 0, 0, 50 + 7, 17},            // (32 - 17) / 2 cut
+        {1, 96, 0, 50 + 7, 17},           // the text and an "X" fill the box exactly: it fits
+        {1, 0, 80, 50 + 31, 17},          // (80 - 17) / 2 cut
+        {2, 0, 80, 50 + 23, 2 * 16 + 1},  // (80 - 33) / 2 cut: the scale counts once
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "y scale " << k.yscale << ", box " << k.boxHeight);
@@ -79,6 +84,7 @@ TEST_F(Label, FittingTextIsOneLineCentredVertically) {
         auto& l = q.world.create<ui_label>(100, 50);
         l.uiTextValue = "Hello world";  // 11 glyphs + X = 96 of 100
         l.uiYscale = k.yscale;
+        if (k.boxWidth > 0) l.uiSetWidth = k.boxWidth;
         if (k.boxHeight > 0) l.uiSetHeight = k.boxHeight;
         q.frame();
         EXPECT_EQ(l.multLines, 0);
@@ -149,10 +155,18 @@ TEST_F(Label, OutlinesAndShadows) {
     frames(1);
     auto t = texts();
     ASSERT_EQ(t.size(), 25u);
-    for (int i = 0; i < 24; ++i) EXPECT_EQ(t[i].c1, 12632256u) << i;
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(t[i].c1, colors::silver) << i;
     EXPECT_EQ(t[24].c1, l.uiTextColor);
-    EXPECT_EQ(t[24].x1 - t[23].x1, 3);  // the last ring's (-3, 3)
-    EXPECT_EQ(t[23].y1 - t[24].y1, 3);
+    // Ring by ring from the inside out, each in the same order of eight directions; the text
+    // itself comes last, on top.
+    const std::pair<int, int> ring[] = {{0, -1}, {0, 1},   {1, 0},  {-1, 0},
+                                        {1, 1},  {-1, -1}, {1, -1}, {-1, 1}};
+    for (int r = 1; r <= 3; ++r)
+        for (int d = 0; d < 8; ++d) {
+            const DrawCall& c = t[static_cast<std::size_t>((r - 1) * 8 + d)];
+            EXPECT_EQ(c.x1 - t[24].x1, ring[d].first * r) << "ring " << r << ", " << d;
+            EXPECT_EQ(c.y1 - t[24].y1, ring[d].second * r) << "ring " << r << ", " << d;
+        }
 
     l.uiDrawOutlines = 0;
     l.uiDrawShadows = 2;

@@ -150,6 +150,7 @@ TEST_F(Panel, Drawing) {
 }
 
 TEST_F(Panel, NeverTakesTheFocus) {
+    panel.inForm = 1;  // so only its canfocus keeps the focus away
     p.tap(150, 150);
     frames(1);
     EXPECT_EQ(panel.isFocused, 0);

@@ -5,9 +5,13 @@
 
 #include "platform/headless/headless_platform.h"
 #include "runtime/report_writer.h"
+#include "ui/core/find_control.h"
 #include "ui/core/ui_bubble.h"
+#include "ui/core/ui_button.h"
+#include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_fixture.h"
 #include "ui/core/ui_image.h"
+#include "ui/core/ui_label.h"
 #include "ui/gallery/gallery.h"
 
 namespace tandrel::test {
@@ -34,6 +38,26 @@ class Gallery : public ::testing::Test {
         addGalleryRoom(p.world);
         started = p.world.startRoom("gallery");
     }
+    ui_defaults& control(const std::string& name) {
+        ui_defaults* c = findControl(p.world, name);
+        EXPECT_NE(c, nullptr) << name;
+        return *c;
+    }
+    template <class T>
+    T& control(const std::string& name) {
+        return static_cast<T&>(control(name));
+    }
+    // Presses the middle of a control; the press completes in the frame after the release.
+    void tapControl(const std::string& name, int framesAfter = 2) {
+        const Box b = control(name).box();
+        p.tap(b.left + b.width / 2, b.top + b.height / 2);
+        p.frames(framesAfter);
+    }
+    std::string status() {
+        return p.world.get<ui_label>(p.world.first<gallery_controller>()->statusLabel)->uiTextValue;
+    }
+    int page() { return p.world.first<gallery_controller>()->page; }
+
     HeadlessPlatform p;
     bool started = false;
 };
@@ -43,57 +67,62 @@ TEST_F(Gallery, EveryPageRunsAndTheFirstShowsEveryCoreType) {
     p.frames(150);
     std::set<std::string> first = reportedTypes(p.world);
     for (const std::string& t : kCoreTypes) EXPECT_TRUE(first.count(t)) << t;
+    // The hint asks for 230 pixels, and its layout keeps them.
+    EXPECT_DOUBLE_EQ(control("hint bubble").boxWidth(), 230);
 
-    // Press a few controls on the way: the push button, a radio member, a touch key.
-    for (auto [x, y] : {std::pair{335.0, 84.0}, {400.0, 134.0}, {562.0, 200.0}}) {
-        p.tap(x, y);
-        p.frames(12);
-    }
-    p.tap(765, 20);  // next page
+    // Presses on the way, each checked by what it did.
+    tapControl("push");
+    EXPECT_EQ(status(), "Push: pressed");
+    tapControl("radio B");
+    EXPECT_EQ(control<ui_button>("radio B").uiButtonState, 1);
+    EXPECT_EQ(control<ui_button>("radio A").uiButtonState, 0);
+    EXPECT_EQ(status(), "Radio group: B is down");
+    const Box key = control("key Q").box();
+    p.press(key.left + key.width / 2, key.top + key.height / 2);
     p.frames(2);
-    EXPECT_EQ(p.world.first<gallery_controller>()->page, 1);
-    // Every request, then the bubbles.
-    for (int k = 0; k < 8; ++k) {
-        p.tap(10 + (k % 2) * 125 + 50, 64 + (k / 2) * 44 + 15);
-        p.frames(8);
-    }
-    p.tap(80, 385);
-    p.frames(4);
-    EXPECT_GE(p.world.count<ui_bubble>(), 4u);
-    p.tap(240, 385);
+    EXPECT_EQ(control<ui_button_ani>("key Q").drawpress, 1);  // held: its balloon shows
+    p.release(key.left + key.width / 2, key.top + key.height / 2);
+    p.frames(2);
+    EXPECT_EQ(status(), "Key Q");
+
+    tapControl("gallery next");
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(findControl(p.world, "push"), nullptr);  // the first page's controls are gone
+    tapControl("four sides");
+    EXPECT_EQ(p.world.count<ui_bubble>(), 4u);
+    EXPECT_EQ(status(), "Four bubbles around (655, 392); tap one to pop it down");
     p.frames(100);
     std::set<std::string> second = reportedTypes(p.world);
     for (const char* t : {"ui_image", "ui_panel", "ui_bubble", "ui_button"})
         EXPECT_TRUE(second.count(t)) << t;
 
-    p.tap(705, 20);  // back to the first page: the second page's controls are gone
-    p.frames(2);
-    EXPECT_EQ(p.world.first<gallery_controller>()->page, 0);
+    tapControl("gallery previous");
+    EXPECT_EQ(page(), 0);
     EXPECT_EQ(p.world.count<ui_bubble>(), 1u);  // the first page's own
 }
 
 TEST_F(Gallery, RequestButtonsActOnTheTarget) {
     ASSERT_TRUE(started);
-    p.tap(765, 20);
-    p.frames(3);
-    ui_image* target = nullptr;
-    p.world.each<ui_image>([&](ui_image& i) {
-        if (!target && i.x == 280 && i.y == 70) target = &i;
-    });
-    ASSERT_TRUE(target);
-    auto press = [&](int k) {  // request buttons: two columns of 118 x 38
-        p.tap(10 + (k % 2) * 125 + 50, 64 + (k / 2) * 44 + 15);
-        p.frames(40);
+    tapControl("gallery next", 3);
+    auto& target = control<ui_image>("request target");
+    const auto request = [&](const char* text) {
+        tapControl(std::string("request ") + text, 40);
+        EXPECT_EQ(status(), std::string("Request: ") + text);
     };
-    press(3);  // fade out
-    EXPECT_EQ(target->uiVisible, 0);
-    press(2);  // fade in
-    EXPECT_EQ(target->uiVisible, 1);
-    EXPECT_EQ(target->uiAlpha, 1);
-    press(6);  // move
-    EXPECT_EQ(target->x, 399);
-    press(4);  // zoom out
-    EXPECT_EQ(target->uiZoomFactor, 0.1);
+    request("Fade out");
+    EXPECT_EQ(target.uiVisible, 0);
+    request("Fade in");
+    EXPECT_EQ(target.uiVisible, 1);
+    EXPECT_EQ(target.uiAlpha, 1);
+    request("Move");
+    EXPECT_EQ(target.x, 399);
+    request("Zoom out");
+    EXPECT_EQ(target.uiZoomFactor, 0.1);
+    request("Zoom in");
+    EXPECT_EQ(target.uiZoomFactor, 1);
+    request("Jello");
+    EXPECT_EQ(target.uiAnimated, 1);
+    EXPECT_EQ(target.uiPulseJello, 1);
 }
 
 }  // namespace

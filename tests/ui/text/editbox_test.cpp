@@ -127,6 +127,17 @@ TEST_F(Editbox, HeldBackspaceDeletesAtOnceThenEverySecondFrame) {
     EXPECT_EQ(b.uiTextValue, "abcdef");
 }
 
+TEST_F(Editbox, CharactersTypedInTheFrameOfAnEditingKeyComeFirst) {
+    auto& b = box();
+    focus(b);
+    p.type("hé€");
+    p.keyDown(keys::backspace);
+    frames(1);
+    p.keyUp(keys::backspace);
+    frames(1);
+    EXPECT_EQ(b.uiTextValue, "hé");
+}
+
 TEST_F(Editbox, LongTextScrollsToTheCaret) {
     auto& b = box();
     std::string text;
@@ -319,10 +330,23 @@ TEST_F(Editbox, ReportsArePressesAndAnswersToAnObjectType) {
     EXPECT_TRUE(p.dialog.requests.empty());
     EXPECT_TRUE(p.sound.played().empty());  // no click
 
+    // An answer set while the dialog was open reports 0, whatever uiEventNum says.
+    auto& asking = box(100, 300, "asking");
+    asking.uiInLineEditing = 0;
+    p.tap(150, 310);
+    frames(1);  // the press waits a frame after the first tap's release
+    asking.uiEventObject = EventObject::of<receiver>();
+    asking.uiEventNum = 6;
+    p.dialog.answer(asking.uitextboxmsg, true, "yes");
+    frames(1);
+    ASSERT_EQ(r.got.size(), 2u);
+    EXPECT_EQ(r.got[1].number, 0);
+    EXPECT_EQ(r.got[1].sender, "asking");
+
     auto& single = box(100, 200, "single");
     single.uiEventObject = r.handle();  // an instance: type-only reports reach no one
     p.tap(150, 210);
-    EXPECT_EQ(r.got.size(), 1u);
+    EXPECT_EQ(r.got.size(), 2u);
 }
 
 TEST_F(Editbox, FocusAsksTheKeyboardToShow) {
