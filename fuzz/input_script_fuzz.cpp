@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         applyInputEvent(e, input);
         FUZZ_CHECK(input.wheelNotches() >= -InputState::kWheelLimit &&
                    input.wheelNotches() <= InputState::kWheelLimit);
-        FUZZ_CHECK(input.typedText().size() <= 1024);
+        FUZZ_CHECK(input.typedText().size() <= text.size());
     }
     return 0;
 }

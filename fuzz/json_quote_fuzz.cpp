@@ -1,6 +1,7 @@
 // The report's JSON strings and numbers. A quoted text follows the JSON string grammar
-// whatever its bytes (no raw control character, only the escapes JSON knows) and, when the
-// text is UTF-8, reads back as exactly that text. A number is a JSON number or null.
+// whatever its bytes (no raw control character, only the escapes JSON knows), is UTF-8 (bytes
+// that are not become U+FFFD) and, when the text is UTF-8, reads back as exactly that text.
+// A number is a JSON number or null.
 
 #include <cstring>
 #include <string>
@@ -118,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string quoted = jsonQuote(text);
     std::string back;
     FUZZ_CHECK(readJsonString(quoted, back));
+    FUZZ_CHECK(fuzz::isUtf8(quoted));
     if (fuzz::isUtf8(text)) FUZZ_CHECK(back == text);
 
     if (size >= sizeof(double)) {

@@ -20,12 +20,20 @@ using namespace tandrel;
 
 namespace {
 
-const PictureBank& kitPictures() {
-    static const PictureBank drawn = [] {
+// The two controls' base pictures, drawn once: copying the kit's every picture into each
+// world would cost more than the run.
+const std::vector<Picture>& basePictures() {
+    static const std::vector<Picture> drawn = [] {
         PictureBank b;
         addUiPictures(b);
         addUiTextPictures(b);
-        return b;
+        std::vector<Picture> kept;
+        for (const char* name : {"ui_label", "ui_textani"}) {
+            const Picture* p = b.find(b.idOf(name));
+            FUZZ_CHECK(p != nullptr);
+            kept.push_back(*p);
+        }
+        return kept;
     }();
     return drawn;
 }
@@ -42,8 +50,7 @@ void checkReport(const ui_defaults& control) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     HeadlessPlatform p;
-    const PictureBank& pictures = kitPictures();
-    for (int i = 0; i < pictures.count(); ++i) p.world.pictures().add(*pictures.find(i));
+    for (const Picture& picture : basePictures()) p.world.pictures().add(picture);
 
     ui_label& label = p.world.create<ui_label>(in.ConsumeIntegralInRange(-100, 900),
                                                in.ConsumeIntegralInRange(-100, 600));
