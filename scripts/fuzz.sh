@@ -5,7 +5,7 @@
 # seconds, several at a time. New inputs the fuzzer finds go to build-fuzz/corpus/NAME and
 # are kept there for the next run; a failing input is written to build-fuzz/crashes/NAME/ and
 # fails the run: copy it into fuzz/corpus/NAME/ as a regression input once it is mended.
-# Usage: scripts/fuzz.sh [SECONDS (default 600)] [NAME...]
+# Usage: scripts/fuzz.sh [SECONDS (default 600)] [NAME...]; FUZZ_JOBS=N runs N at a time.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/setup.sh"
@@ -42,7 +42,7 @@ fuzz_one() {
     } >"$log" 2>&1
 }
 
-parallel=$(jobs_count)
+parallel=${FUZZ_JOBS:-$(jobs_count)}
 pids=()
 for n in "${names[@]}"; do
     [ -x "$OUT/fuzz/${n}_fuzz" ] || { echo "error: no fuzz target named $n" >&2; exit 2; }
