@@ -88,7 +88,8 @@ describe('full screen', () => {
     assert.equal(await page.isVisible('#fullscreen'), true);
     await page.click('#fullscreen');
     await page.waitForFunction(() => !!document.fullscreenElement);
-    assert.equal(await page.isVisible('#fullscreen'), false);
+    // It hides on the page's fullscreenchange event, which may come a task later.
+    await page.waitForSelector('#fullscreen', { state: 'hidden', timeout: 5000 });
     await context.close();
   });
 });
