@@ -16,6 +16,8 @@ class LocalGameServices : public GameServices {
   public:
     static constexpr int kKept = 10;
     static constexpr const char* kFile = "leaderboard.ini";
+    // Scores are the game's whole numbers; a stored number above this is refused.
+    static constexpr double kHighestScore = 2147483647;
 
     // The store must be the stand-in's own, not the game's settings store; `board` is the
     // leaderboard the screen shows.

@@ -1,5 +1,7 @@
 #include "runtime/input_state.h"
 
+#include <algorithm>
+
 namespace tandrel {
 
 void InputState::pointerMove(double x, double y) {
@@ -43,7 +45,8 @@ void InputState::applyPointer(const PointerEvent& e) {
 }
 
 void InputState::wheel(int notches) {
-    wheel_ += notches;
+    const long long sum = static_cast<long long>(wheel_) + notches;
+    wheel_ = static_cast<int>(std::clamp<long long>(sum, -kWheelLimit, kWheelLimit));
 }
 
 void InputState::keyDown(int code) {

@@ -18,8 +18,10 @@ class InputState {
     void pointerMove(double x, double y);
     void pointerDown();
     void pointerUp();
-    // Notches: positive up, negative down.
+    // Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
+    // so a flood of notches can neither overflow nor come out as an absurd scroll.
     void wheel(int notches);
+    static constexpr int kWheelLimit = 1 << 16;
     void keyDown(int code);
     void keyUp(int code);
     void setShift(bool held) { shift_ = held; }

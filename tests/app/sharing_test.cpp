@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/facebook.h"
 #include "app/globals.h"
@@ -154,6 +155,20 @@ TEST(LocalGameServices, KeepsTheTenBestScores) {
     EXPECT_EQ(shown, (std::vector<double>{50, 40, 33, 18, 17, 16, 15, 14, 13, 12}));
     LocalGameServices again(store, "board");  // kept across runs
     EXPECT_EQ(again.scores("board").size(), 10u);
+}
+
+TEST(LocalGameServices, ANumberNoGameCanScoreIsNeitherShownNorKept) {
+    MemorySettingsStore store;
+    store.open(LocalGameServices::kFile);
+    const char* stored[] = {"1e300", "-1e300", "inf", "nan", "2147483648", "-3", "25"};
+    for (int i = 0; i < 7; ++i) store.writeText("board", std::to_string(i + 1), stored[i]);
+    store.close();
+    LocalGameServices services(store, "board");
+    EXPECT_EQ(services.scores("board"), (std::vector<double>{25}));
+    services.postScore("board", 1e300);
+    services.postScore("board", std::numeric_limits<double>::infinity());
+    services.postScore("board", 2147483647);
+    EXPECT_EQ(services.scores("board"), (std::vector<double>{2147483647, 25}));
 }
 
 }  // namespace

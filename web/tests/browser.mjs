@@ -81,11 +81,11 @@ export function state(page) {
 
 export const byName = (s, name) => s.instances.find((i) => i.uiControlName === name);
 
-// Waits until a predicate of the game's state holds; returns that state.
+// Waits until a predicate of the game's state holds; returns that state. The polling function
+// is put together here, not in the page, whose Content-Security-Policy refuses new Function.
 export async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
+  const poll = new Function('arg', `return (${predicate})(window.tandrel.state(), arg);`);
+  await page.waitForFunction(poll, arg, { timeout, polling: 50 });
   return state(page);
 }
 

@@ -32,7 +32,7 @@ test('the test room looks as the desktop draws it', { skip: !existsSync(desktop)
   try {
     const shot = join(dir, 'cairo.png');
     execFileSync(desktop, ['--headless', '--room', 'test', '--frames', String(FRAMES), '--screenshot', shot]);
-    const reference = 'data:image/png;base64,' + readFileSync(shot).toString('base64');
+    const reference = readFileSync(shot).toString('base64');
     const { context, page } = await openGame(env, {
       query: '?room=test',
       init: manualClock,
@@ -41,9 +41,9 @@ test('the test room looks as the desktop draws it', { skip: !existsSync(desktop)
     // The web world has drawn frame 1 on start; run it to the same frame as the desktop.
     const diffs = await page.evaluate(async ([frames, reference]) => {
       window.tandrel.frames(frames - window.tandrel.framesRun());
-      const img = new Image();
-      img.src = reference;
-      await img.decode();
+      // Decoded from its bytes: the page's Content-Security-Policy loads no data: address.
+      const bytes = Uint8Array.from(atob(reference), (c) => c.charCodeAt(0));
+      const img = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
       const ref = document.createElement('canvas');
       ref.width = 800;
       ref.height = 480;

@@ -23,6 +23,35 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('runs under its content security policy, which stops an injected script', async () => {
+    const { context, page } = await openGame(env, {
+      init: () => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (e) =>
+          window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+      },
+    });
+    await page.mouse.click(100, 100); // the sound starts too
+    await frames(page, 10);
+    const policy = await page.evaluate(
+      () => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+    assert.match(policy, /default-src 'self'/);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
+    assert.deepEqual(page.errors, []);
+    await page.evaluate(() => {
+      const inline = document.createElement('script');
+      inline.textContent = 'window.injected = true';
+      document.body.append(inline);
+      const foreign = document.createElement('script');
+      foreign.src = 'https://example.org/x.js';
+      document.body.append(foreign);
+    });
+    await page.waitForFunction(() => window.violations.length >= 2);
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    for (const v of await page.evaluate(() => window.violations)) assert.match(v, /^script-src/);
+    await context.close();
+  });
+
   test('starts in the room named in the address, when it exists', async () => {
     const { context, page } = await openGame(env, { query: '?room=no-such-room' });
     const s = await state(page);

@@ -137,6 +137,7 @@ void CairoCanvas::setScreen(int width, int height, double pixelScale) {
 }
 
 cairo_surface_t* CairoCanvas::screenSurface() {
+    mend(screen_, screenSurface_);
     cairo_surface_flush(screenSurface_);
     return screenSurface_;
 }
@@ -442,10 +443,20 @@ void CairoCanvas::ellipse(double x1, double y1, double x2, double y2, Color cent
 
 // ============================================================================ text
 
+// Glyphs are made at their size in device pixels. The font engine refuses sizes past what it
+// can hold, and Cairo a matrix too close to singular; a text that large or that small could
+// not be seen anyway, and is not drawn.
+bool CairoCanvas::drawableTextScale(int font, double xscale, double yscale) const {
+    constexpr double kSmallestEm = 1e-3, kLargestEm = 8192;  // device pixels
+    const double em = fonts_.emSize(font) * scale_;
+    const double ex = std::fabs(xscale) * em, ey = std::fabs(yscale) * em;
+    return ex >= kSmallestEm && ey >= kSmallestEm && ex <= kLargestEm && ey <= kLargestEm;
+}
+
 void CairoCanvas::text(double x, double y, std::string_view s, const TextStyle& style) {
     const double a = effectiveAlpha(style.alpha);
     if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale, style.angle)) return;
-    if (style.xscale == 0 || style.yscale == 0) return;
+    if (!drawableTextScale(style.font, style.xscale, style.yscale)) return;
     const std::vector<std::string> lines = textLines(s);
     const double lh = fonts_.lineHeight(style.font);
     const double total = lh * static_cast<double>(lines.size());
@@ -457,7 +468,8 @@ void CairoCanvas::text(double x, double y, std::string_view s, const TextStyle& 
     cairo_save(c);
     applyBlend(c);
     cairo_translate(c, x, y);
-    if (style.angle != 0) cairo_rotate(c, -style.angle * kPi / 180);
+    // The angle is brought within a turn first: in radians a huge one becomes infinite.
+    if (style.angle != 0) cairo_rotate(c, -std::fmod(style.angle, 360.0) * kPi / 180);
     cairo_scale(c, style.xscale, style.yscale);
     fonts_.select(c, style.font, style.angle != 0 || style.xscale != 1 || style.yscale != 1);
     setColor(c, style.color, a);

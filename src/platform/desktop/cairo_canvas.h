@@ -97,8 +97,13 @@ class CairoCanvas : public Canvas {
     };
     using TintKey = std::tuple<ImageId, int, Color>;
 
-    cairo_t* cr() const { return target_ ? target_ : screen_; }
+    // The context of the current target. Cairo keeps a context that refused one call refusing
+    // every later one: a context found in that state is replaced by a fresh one on its surface.
+    cairo_t* cr();
+    void mend(cairo_t*& context, cairo_surface_t*& surface);
+    void endTarget();
     double effectiveAlpha(double alpha) const;
+    bool drawableTextScale(int font, double xscale, double yscale) const;
     void applyBlend(cairo_t* c) const;
     bool source(ImageId id, int frame, Source& out);
     cairo_surface_t* pictureFrame(const Picture& p, ImageId id, int frame);

@@ -196,7 +196,7 @@ void CairoCanvas::image(ImageId id, int frame, double x, double y, double xscale
     if (!source(id, frame, src)) return;
     auto place = [&](cairo_t* c) {
         cairo_translate(c, x, y);
-        if (angle != 0) cairo_rotate(c, -angle * kPi / 180);
+        if (angle != 0) cairo_rotate(c, -std::fmod(angle, 360.0) * kPi / 180);
         cairo_scale(c, xscale, yscale);
     };
     paintFrame(src, id, frame, tint, a, place, -src.xorigin, -src.yorigin, 0, 0, src.width,
@@ -237,6 +237,28 @@ void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, doub
 
 // ============================================================================ surfaces
 
+cairo_t* CairoCanvas::cr() {
+    if (target_) {
+        mend(target_, dynamic_.at(targetId_).surface);
+        return target_;
+    }
+    mend(screen_, screenSurface_);
+    return screen_;
+}
+
+// A failed drawing call can leave the surface in an error state as well as the context (the
+// font engine failing on a glyph does): such a surface is replaced by a copy of its pixels.
+void CairoCanvas::mend(cairo_t*& context, cairo_surface_t*& surface) {
+    if (cairo_status(context) == CAIRO_STATUS_SUCCESS) return;
+    cairo_destroy(context);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* copy = plainCopy(surface);
+        cairo_surface_destroy(surface);
+        surface = copy;
+    }
+    context = cairo_create(surface);
+}
+
 ImageId CairoCanvas::createSurface(int width, int height) {
     if (width <= 0 || height <= 0 || width > kLargestSurface || height > kLargestSurface)
         return noImage;
@@ -256,20 +278,22 @@ ImageId CairoCanvas::keep(cairo_surface_t* surface, int width, int height) {
 void CairoCanvas::setTarget(ImageId surface) {
     auto it = dynamic_.find(surface);
     if (it == dynamic_.end()) return;
-    if (target_) cairo_destroy(target_);
+    endTarget();
     target_ = cairo_create(it->second.surface);
     targetId_ = surface;
 }
 
 void CairoCanvas::resetTarget() {
-    if (target_) cairo_destroy(target_);
-    target_ = nullptr;
+    endTarget();
     targetId_ = noImage;
-    // A context in an error state draws nothing ever again; a fresh one mends that.
-    if (cairo_status(screen_) != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(screen_);
-        screen_ = cairo_create(screenSurface_);
-    }
+}
+
+void CairoCanvas::endTarget() {
+    if (!target_) return;
+    // A surface left in an error state would fail every drawing of it as an image.
+    mend(target_, dynamic_.at(targetId_).surface);
+    cairo_destroy(target_);
+    target_ = nullptr;
 }
 
 ImageId CairoCanvas::snapshot() {

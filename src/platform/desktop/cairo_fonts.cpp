@@ -36,14 +36,19 @@ std::string validUtf8(std::string_view s) {
         bool ok = n > 0 && i + n <= s.size() && b != 0;
         for (std::size_t k = 1; ok && k < n; ++k)
             ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
+        bool noncharacter = false;
         if (ok && n > 1) {
             // Overlong forms, surrogates and code points past U+10FFFF are rejected too.
             std::uint32_t cp = b & (0x7f >> n);
             for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
             static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
             ok = cp >= kMin[n] && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff);
+            noncharacter = (cp >= 0xfdd0 && cp <= 0xfdef) || (cp & 0xfffe) == 0xfffe;
         }
-        if (ok) {
+        if (ok && noncharacter) {
+            out += "\xEF\xBF\xBD";
+            i += n;
+        } else if (ok) {
             out.append(s.substr(i, n));
             i += n;
         } else {
@@ -68,15 +73,13 @@ CairoFonts::CairoFonts(std::vector<FontChoice> choices)
     cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
     unhinted_ = cairo_font_options_copy(options_);
     cairo_font_options_set_hint_style(unhinted_, CAIRO_HINT_STYLE_NONE);
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
     for (const FontChoice& choice : choices) {
         Font f;
         f.face = cairo_toy_font_face_create(
             choice.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
             choice.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_matrix_init_scale(&f.matrix, choice.size, choice.size);
-        f.measure = cairo_scaled_font_create(f.face, &f.matrix, &identity, options_);
+        makeMeasure(f);
         cairo_font_extents_t e;
         cairo_scaled_font_extents(f.measure, &e);
         f.ascent = e.ascent;
@@ -92,6 +95,14 @@ CairoFonts::~CairoFonts() {
     }
     cairo_font_options_destroy(unhinted_);
     cairo_font_options_destroy(options_);
+}
+
+void CairoFonts::makeMeasure(Font& f) {
+    if (f.measure) cairo_scaled_font_destroy(f.measure);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    f.measure = cairo_scaled_font_create(f.face, &f.matrix, &identity, options_);
+    f.widths.clear();
 }
 
 const CairoFonts::Font& CairoFonts::at(int font) const {
@@ -115,6 +126,7 @@ double CairoFonts::lineWidth(int font, std::string_view line) {
     Font& f = at(font);
     std::string key = validUtf8(line);
     if (auto it = f.widths.find(key); it != f.widths.end()) return it->second;
+    if (cairo_scaled_font_status(f.measure) != CAIRO_STATUS_SUCCESS) makeMeasure(f);
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(f.measure, key.c_str(), &e);
     if (f.widths.size() >= kWidthCacheLimit) f.widths.clear();

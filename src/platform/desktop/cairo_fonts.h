@@ -19,8 +19,10 @@ struct FontChoice {
     double size = 14;  // pixels per em
 };
 
-// Cairo puts a context or font into a lasting error state on malformed UTF-8, so every text is
-// passed through this first: invalid bytes become U+FFFD.
+// Cairo puts a context or font into a lasting error state on malformed UTF-8 and on the
+// Unicode noncharacters, so every text is passed through this first: invalid bytes become
+// U+FFFD, and so does each noncharacter (U+FDD0 to U+FDEF, and the last two code points of
+// every plane).
 std::string validUtf8(std::string_view s);
 
 // The game's own fonts (assets/fonts.h).
@@ -41,6 +43,7 @@ class CairoFonts {
     // Advance width of one line, at scale 1.
     double lineWidth(int font, std::string_view line);
     double lineHeight(int font) const { return at(font).height; }
+    double emSize(int font) const { return at(font).matrix.xx; }
     double ascent(int font) const { return at(font).ascent; }
 
   private:
@@ -51,6 +54,8 @@ class CairoFonts {
         double ascent = 0, height = 0;
         std::unordered_map<std::string, double> widths;  // measured lines
     };
+    // (Re)makes a font's measuring font: one left in an error state would measure 0 for good.
+    void makeMeasure(Font& f);
     const Font& at(int font) const;
     Font& at(int font);
 

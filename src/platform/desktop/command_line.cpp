@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "runtime/message_quote.h"
+
 namespace tandrel {
 
 namespace {
@@ -90,13 +92,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             const bool frames = name == "--frames";
             if (!parseWhole(value, n) || n < (frames ? 0 : 1))
                 return fail(name + " needs a whole number " +
-                            (frames ? "of 0 or more" : "of 1 or more") + ", not '" + value + "'");
+                            (frames ? "of 0 or more" : "of 1 or more") + ", not " +
+                            quotedForMessage(value));
             (frames ? o.frames : o.every) = n;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
             if (!takeValue()) return fail("missing value for --seed");
             if (!parseWhole(value, s))
-                return fail("--seed needs a whole number of 0 or more, not '" + value + "'");
+                return fail("--seed needs a whole number of 0 or more, not " +
+                            quotedForMessage(value));
             o.seed = s;
         } else if (name == "--room") {
             ok = text(o.room);
@@ -111,7 +115,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--screenshots") {
             ok = text(o.screenshotsDir);
         } else {
-            return fail("unknown option '" + args[i] + "'");
+            return fail("unknown option " + quotedForMessage(args[i]));
         }
         if (!ok) {
             if (inlineValue && (name == "--help" || name == "-h" || name == "--headless" ||

@@ -27,6 +27,7 @@
 #include "platform/desktop/xdg_browser.h"
 #include "platform/headless/file_settings_store.h"
 #include "runtime/keys.h"
+#include "runtime/message_quote.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -377,7 +378,7 @@ int runDesktop(const CommandOptions& options, std::ostream& err) {
         DesktopApp app(options, settingsFolder(options));
         const std::string room = options.gallery ? "gallery" : options.room;
         if (!app.start(room)) {
-            err << "tandrel: there is no room named '" << room << "'\n";
+            err << "tandrel: there is no room named " << quotedForMessage(room) << "\n";
             status = 2;
         } else if (!app.openWindow(err)) {
             status = 1;

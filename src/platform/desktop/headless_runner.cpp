@@ -14,6 +14,7 @@
 #include "platform/headless/file_settings_store.h"
 #include "platform/headless/on_demand_canvas.h"
 #include "platform/headless/script_feed.h"
+#include "runtime/message_quote.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -49,7 +50,7 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
 
     const std::string room = o.gallery ? "gallery" : o.room;
     if (!app.start(room)) {
-        err << "tandrel: there is no room named '" << room << "'\n";
+        err << "tandrel: there is no room named " << quotedForMessage(room) << "\n";
         return 2;
     }
 

@@ -6,6 +6,7 @@
 
 #include "platform/headless/fake_services.h"
 #include "runtime/input_state.h"
+#include "runtime/message_quote.h"
 #include "runtime/number_text.h"
 
 namespace tandrel {
@@ -55,18 +56,11 @@ bool parseReal(std::string_view word, double& out) {
     return parseNumber(word, out) && std::isfinite(out);
 }
 
-std::string quoted(std::string_view word) {
-    std::string out;
-    out.reserve(word.size() + 2);
-    out.append(1, '\'').append(word).append(1, '\'');
-    return out;
-}
-
 // Parses one line without its comment; returns an error message, or "" when it is good.
 std::string parseLine(std::string_view rest, InputEvent& e) {
     const std::string_view frameWord = nextWord(rest);
     if (!parseWhole(frameWord, e.frame) || e.frame < 0)
-        return "expected a frame number (0 or more) first, not " + quoted(frameWord);
+        return "expected a frame number (0 or more) first, not " + quotedForMessage(frameWord);
     const std::string_view kind = nextWord(rest);
     if (kind.empty()) return "expected an event after the frame number";
 
@@ -91,10 +85,10 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
         else if (dir == "up")
             e.kind = InputEvent::Kind::keyUp;
         else
-            return "key needs 'down' or 'up', not " + quoted(dir);
+            return "key needs 'down' or 'up', not " + quotedForMessage(dir);
         const std::string_view code = nextWord(rest);
         if (!parseWhole(code, e.value) || e.value < 0 || e.value > 255)
-            return "key needs a key code from 0 to 255, not " + quoted(code);
+            return "key needs a key code from 0 to 255, not " + quotedForMessage(code);
     } else if (kind == "cancel") {
         e.kind = InputEvent::Kind::cancel;
     } else if (kind == "text" || kind == "paste" || kind == "answer") {
@@ -113,14 +107,14 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
         e.kind = InputEvent::Kind::wheel;
         const std::string_view n = nextWord(rest);
         if (!parseWhole(n, e.value))
-            return "wheel needs a whole number of notches, not " + quoted(n);
+            return "wheel needs a whole number of notches, not " + quotedForMessage(n);
     } else {
-        return "unknown event " + quoted(kind) +
+        return "unknown event " + quotedForMessage(kind) +
                " (expected press, move, release, key, text, wheel, paste, answer or cancel)";
     }
     if (!err.empty()) return err;
     const std::string_view extra = trim(rest);
-    if (!extra.empty()) return "unexpected " + quoted(extra) + " at the end";
+    if (!extra.empty()) return "unexpected " + quotedForMessage(extra) + " at the end";
     return "";
 }
 
@@ -128,6 +122,8 @@ std::string parseLine(std::string_view rest, InputEvent& e) {
 
 InputScript parseInputScript(std::string_view text) {
     InputScript script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -338,6 +338,72 @@ TEST_F(CairoCanvasTest, BadArgumentsDrawNothingAndTheCanvasGoesOn) {
     EXPECT_GT(canvas.textWidth(0, "still measures"), 0);
 }
 
+// Cairo puts a context or a font into a lasting error state on what it refuses; before these
+// were sanitised, one such text left every later frame black and every text 0 wide.
+TEST_F(CairoCanvasTest, NoTextLeavesTheCanvasUnableToDrawOrMeasure) {
+    struct Case {
+        const char* what;
+        std::string text;
+        double xscale = 1, yscale = 1, angle = 0;
+    };
+    const Case cases[] = {
+        {"U+FFFF",
+         "a\xEF\xBF\xBF"
+         "b"},
+        {"U+FDD0", "\xEF\xB7\x90"},
+        {"U+FDEF", "x\xEF\xB7\xAF"},
+        {"U+10FFFE", "\xF4\x8F\xBF\xBE"},
+        {"scale 5000", "big", 5000, 5000},
+        {"scale 1e9 by 1", "wide", 1e9, 1},
+        {"scale 1e-101", "tiny", 1e-101, 1e-101},
+        {"scale 1e-300 by 1e300", "odd", 1e-300, 1e300},
+        {"angle 1.7e308", "turned", 1, 1, 1.7e308},
+        {"angle -1e300", "turned", 2, 2, -1e300},
+        // The font engine fails on this glyph this wide, leaving the screen surface itself in
+        // an error state.
+        {"U+FFFD at 210 by 1", "\xEF\xBF\xBD", 210, 1},
+    };
+    const double wide = canvas.textWidth(0, "still measures");
+    for (const Case& c : cases) {
+        // A canvas of its own, so that each case shows its own fault.
+        CairoCanvas fresh{bank};
+        fresh.setScreen(200, 120);
+        TextStyle style;
+        style.color = colors::white;
+        style.xscale = c.xscale;
+        style.yscale = c.yscale;
+        style.angle = c.angle;
+        fresh.text(100, 60, c.text, style);
+        EXPECT_GT(fresh.textWidth(0, c.text), 0) << c.what;
+        // The next frame draws and measures as ever.
+        fresh.clear(colors::black, 1);
+        fresh.rect(100, 50, 140, 90, colors::red, false);
+        EXPECT_EQ(fresh.textWidth(0, "still measures"), wide) << c.what;
+        cairo_surface_t* s = fresh.screenSurface();
+        const auto* red = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(s) + 70 * cairo_image_surface_get_stride(s));
+        EXPECT_EQ(red[120], 0xffff0000u) << c.what;
+    }
+}
+
+// A call that Cairo refuses (here a matrix too close to singular for it to invert) leaves
+// its context refusing everything; the canvas draws the next call on a fresh one.
+TEST_F(CairoCanvasTest, ACallCairoRefusesDoesNotStopTheNextOnes) {
+    const ImageId dot = addPicture("dot", 1, 1, 0, 0, {kWhitePx});
+    canvas.image(dot, 0, 10, 10, 1e-300, 1e-300, 0, colors::white, 1);
+    canvas.rect(100, 50, 140, 90, colors::red, false);
+    expectPixel(120, 70, rgb(colors::red), 0, "the screen after a refused call");
+
+    const ImageId surface = canvas.createSurface(20, 20);
+    canvas.setTarget(surface);
+    canvas.clear(colors::black, 1);
+    canvas.image(dot, 0, 10, 10, 1e-300, 1e-300, 0, colors::white, 1);
+    canvas.rect(0, 0, 20, 20, colors::blue, false);
+    canvas.resetTarget();
+    canvas.image(surface, 0, 10, 10);
+    expectPixel(20, 20, rgb(colors::blue), 0, "a surface after a refused call");
+}
+
 TEST_F(CairoCanvasTest, AMissingFontFallsBackToTheDefaultFace) {
     CairoCanvas fallback(bank, {{"no-such-font-for-tandrel", false, 20}});
     fallback.setScreen(200, 60);

@@ -59,6 +59,10 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--input", "x.txt"}, "--input works only with --headless"},
         {{"--screenshot", "x.png"}, "--screenshot works only with --headless"},
         {{"--headless=1"}, "--headless takes no value"},
+        // What the user typed is quoted: no terminal command gets through, a long word is cut.
+        {{"--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
+        {{"--headless", "--frames", std::string(100000, '9')},
+         "not '9999999999999999999999999999999999999999...'"},
     };
     for (const Case& c : cases) {
         const CommandLine cl = parse(c.args);

@@ -64,6 +64,7 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
         {{"--headless", "--input", dir_.string()}, "cannot read the input script"},
         {{"--headless", "--input", script}, script + ":3: unknown event 'presss'"},
         {{"--headless", "--room", "nowhere"}, "no room named 'nowhere'"},
+        {{"--headless", "--room", "\x1b]0;x\x07"}, "no room named '\\x1b]0;x\\x07'"},
         // Paths whose status cannot be read, and input that never ends.
         {{"--headless", "--settings", loop_}, "cannot use the settings folder"},
         {{"--headless", "--settings", (dir_ / std::string(300, 'x')).string()},

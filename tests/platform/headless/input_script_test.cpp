@@ -111,6 +111,50 @@ TEST(InputScript, EventsReachTheInputStateAsThePlayerWouldMakeThem) {
     EXPECT_EQ(input.pointerX(), 31);
 }
 
+TEST(InputScript, MessagesShowNoRawControlBytesAndCutLongWords) {
+    const std::string longWord(1 << 20, 'w');
+    struct Case {
+        std::string line;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"3 jump\x1b[2J 1", "unknown event 'jump\\x1b[2J'"},
+        {"x\x07y press 1 2", "not 'x\\x07y'"},
+        {"3 key down 6\xff", "not '6\\xff'"},
+        {"3 " + longWord, "unknown event 'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...'"},
+    };
+    for (const Case& c : cases) {
+        const InputScript s = parseInputScript(c.line);
+        ASSERT_TRUE(s.error);
+        EXPECT_NE(s.error->message.find(c.says), std::string::npos) << s.error->message;
+        EXPECT_LT(s.error->message.size(), 200u);
+        for (unsigned char ch : s.error->message) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f);
+    }
+}
+
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+    const InputScript s = parseInputScript(
+        "\xEF\xBB\xBF"
+        "0 press 1 2\n1 release 1 2\n");
+    ASSERT_FALSE(s.error) << s.error->message;
+    EXPECT_EQ(s.events.size(), 2u);
+    // Only at the start: elsewhere it is a malformed line.
+    EXPECT_TRUE(parseInputScript("0 press 1 2\n\xEF\xBB\xBF"
+                                 "1 release 1 2\n")
+                    .error);
+}
+
+TEST(InputScript, WheelNotchesSaturateInsteadOfOverflowing) {
+    const InputScript s = parseInputScript("0 wheel 2147483647\n0 wheel 2147483647\n0 wheel 5\n");
+    ASSERT_FALSE(s.error);
+    InputState input;
+    for (const InputEvent& e : s.events) applyInputEvent(e, input);
+    EXPECT_EQ(input.wheelNotches(), InputState::kWheelLimit);
+    input.wheel(-2147483647 - 1);
+    input.wheel(-2147483647 - 1);
+    EXPECT_EQ(input.wheelNotches(), -InputState::kWheelLimit);
+}
+
 TEST(InputScript, AnswersTheOpenDialogAndPastes) {
     const InputScript s = parseInputScript(
         "0 answer Kraków \\#1\n1 cancel\n2 answer\n3 paste one two\n4 answer seven\n");

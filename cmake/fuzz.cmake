@@ -1,0 +1,28 @@
+# The fuzz targets: every fuzz/<name>_fuzz.cpp is one libFuzzer program, built by the target
+# tandrel_fuzz into fuzz/ of the build folder. scripts/fuzz.sh builds and runs them.
+if(NOT TANDREL_FUZZ)
+  return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "TANDREL_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+file(GLOB TANDREL_FUZZ_SOURCES CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
+if(NOT TARGET tandrel_desktop)
+  # These two drive the desktop front end's code.
+  list(FILTER TANDREL_FUZZ_SOURCES EXCLUDE REGEX "/fuzz/(cairo_text|command_line)_fuzz\\.cpp$")
+endif()
+add_custom_target(tandrel_fuzz)
+foreach(src ${TANDREL_FUZZ_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  if(TARGET tandrel_desktop)
+    target_link_libraries(${name} PRIVATE tandrel_desktop)
+  else()
+    target_link_libraries(${name} PRIVATE tandrel_game)
+  endif()
+  target_compile_options(${name} PRIVATE ${TANDREL_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(tandrel_fuzz ${name})
+endforeach()
