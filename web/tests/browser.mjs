@@ -118,14 +118,6 @@ export const manualClock = () => {
   };
 };
 
-// Waits until the state passes a test (a function of the state and arg, run in the page).
-export async function until(page, predicate, arg, timeout = 15000) {
-  await page.waitForFunction(
-    ([source, arg]) => new Function('s', 'arg', 'return (' + source + ')(s, arg)')(window.tandrel.state(), arg),
-    [predicate.toString(), arg], { timeout, polling: 50 });
-  return state(page);
-}
-
 // The page point of the centre of an instance's box.
 export async function centreOf(page, instance) {
   return page.evaluate((i) => {
