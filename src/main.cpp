@@ -1,5 +1,6 @@
 // The tandrel command: the game in a window, or headless with screenshots and a report.
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,8 +24,14 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
-    if (options.headless) return runHeadless(options, std::cerr);
-    return runDesktop(options, std::cerr);
+    try {
+        if (options.headless) return runHeadless(options, std::cerr);
+        return runDesktop(options, std::cerr);
+    } catch (const std::exception& e) {
+        // Every path is checked before the run; this is the last line against what is not.
+        std::cerr << "tandrel: " << e.what() << "\n";
+        return 1;
+    }
 #else
     (void)argc;
     (void)argv;

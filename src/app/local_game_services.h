@@ -33,6 +33,9 @@ class LocalGameServices : public GameServices {
     std::vector<double> scores(const std::string& board);
 
   private:
+    // The kept scores of an open store, best first.
+    std::vector<double> readScores(const std::string& board) const;
+
     SettingsStore& store_;
     std::string board_;
     bool signedIn_ = false;

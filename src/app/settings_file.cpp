@@ -128,6 +128,17 @@ bool scoreFromDigits(std::string_view text, int& score) {
     return any;
 }
 
+namespace {
+
+// The best score a stored text stands for: 1 for no stored score.
+int storedScore(const std::string& stored) {
+    int score = 1;
+    if (stored != kNoStoredScore) scoreFromDigits(rc4_decrypt_b64(stored, build::kScoreKey), score);
+    return score;
+}
+
+}  // namespace
+
 void loadini(World& world) {
     Globals& g = globals(world);
     SettingsStore& store = world.settings();
@@ -136,21 +147,22 @@ void loadini(World& world) {
     g.game_sound_effects_on = flagFrom(store.readNumber(kSettings, kSoundEffectsOn, 1));
     g.game_music_on = flagFrom(store.readNumber(kSettings, kMusicOn, 1));
     g.game_haptic_on = flagFrom(store.readNumber(kSettings, kHapticOn, 1));
-    const std::string stored = store.readText(kSettings, kBestScore, kNoStoredScore);
-    g.highScore = 1;
-    if (stored != kNoStoredScore)
-        scoreFromDigits(rc4_decrypt_b64(stored, build::kScoreKey), g.highScore);
+    g.highScore = storedScore(store.readText(kSettings, kBestScore, kNoStoredScore));
     store.close();
 }
 
 void saveini(World& world, int gamesave) {
     const Globals& g = globals(world);
     SettingsStore& store = world.settings();
-    store.open(kSettingsFileName);
     if (gamesave == 1) {
-        store.writeText(kSettings, kBestScore,
-                        rc4_encrypt_b64(std::to_string(g.highScore), build::kScoreKey));
+        // Another game on the same file (a second window) may have saved a higher best since
+        // this one loaded: that one stays.
+        store.openToUpdate(kSettingsFileName);
+        if (storedScore(store.readText(kSettings, kBestScore, kNoStoredScore)) <= g.highScore)
+            store.writeText(kSettings, kBestScore,
+                            rc4_encrypt_b64(std::to_string(g.highScore), build::kScoreKey));
     } else {
+        store.open(kSettingsFileName);
         store.writeNumber(kSettings, kMusicOn, boolean_to_real(g.game_music_on));
         store.writeNumber(kSettings, kHapticOn, boolean_to_real(g.game_haptic_on));
         store.writeNumber(kSettings, kSoundEffectsOn, boolean_to_real(g.game_sound_effects_on));

@@ -55,6 +55,25 @@ void heart(Raster& r, double s, const Paint& paint) {
     r.fillPolygon({{s * 0.12, s * 0.44}, {s * 0.88, s * 0.44}, {s * 0.5, s * 0.9}}, paint);
 }
 
+// A tick square, side x side, at the left-top corner: empty or ticked.
+void tickSquare(Raster& r, double side, bool ticked) {
+    r.fillRoundRect(1, 1, side - 2, side - 2, 4, solid(kInk));
+    r.fillRoundRect(2, 2, side - 4, side - 4, 3, solid(colors::white));
+    if (!ticked) return;
+    const double s = side / 24;
+    r.strokeLine(6 * s, 12 * s, 10 * s, 17 * s, 3 * s, solid(kLeaf));
+    r.strokeLine(10 * s, 17 * s, 18 * s, 6 * s, 3 * s, solid(kLeaf));
+}
+
+// A drop-down arrow, side x side, at the left-top corner, pointing down or up.
+void dropArrow(Raster& r, double side, bool up) {
+    const double a = side * 0.25, b = side * 0.75, m = side / 2;
+    if (up)
+        r.fillPolygon({{a, b - 3}, {b, b - 3}, {m, a}}, solid(kInk));
+    else
+        r.fillPolygon({{a, a + 3}, {b, a + 3}, {m, b}}, solid(kInk));
+}
+
 // A list's base image: frames 0 to 2 a plain face; the lists draw the others unscaled as small
 // pictures in their top-left 32 x 32 corner: 3 the row arrow (pointing right), 4 the indicator
 // of more rows below, 5 of more rows above. The indicators are white, for the list's tint.
@@ -97,6 +116,31 @@ void addUiPictures(PictureBank& bank) {
         r.fillEllipse(46, 18, 8, 8, solid(kGold));
         r.fillPolygon({{0, 52}, {20, 26}, {36, 44}, {46, 34}, {64, 52}, {64, 64}, {0, 64}},
                       solid(kLeaf));
+    }));
+
+    // Choice controls. Frame 0 is the face; the checkbox and check group draw frames 1 (empty)
+    // and 2 (ticked), the combobox frames 4 (opens down) and 5 (opens up), each a square at the
+    // frame's left-top corner as high as the picture: the picture's height centres it in a row.
+    for (const char* name : {"ui_checkbox", "ui_checkgroup"})
+        bank.add(makePicture(name, 160, 24, 3, 0, 0, [](Raster& r, int frame) {
+            if (frame == 0) face(r, 0, 6, kPaper, 13158600, kInk);
+            if (frame > 0) tickSquare(r, 24, frame == 2);
+        }));
+    bank.add(makePicture("ui_combobox", 200, 28, 6, 0, 0, [](Raster& r, int frame) {
+        if (frame == 0) face(r, 0, 6, kPaper, 13158600, kInk);
+        if (frame >= 4) dropArrow(r, 28, frame == 5);
+    }));
+    bank.add(basePicture("ui_dialog", 400, 220, 15, 16711680, 8388608, 4194304));
+    bank.add(basePicture("ui_slider", 200, 32, 6, kPaper, 13158600, kInk));
+    bank.add(basePicture("ui_gauge", 200, 24, 6, 12632256, 10526880, kInk));
+    // A three-piece bar for the gauge's image mode: left cap, middle, right cap, 12 x 24,
+    // white so that the gauge's tint gives it its colour.
+    bank.add(makePicture("ui_gauge_bar", 12, 24, 3, 0, 0, [](Raster& r, int frame) {
+        const Paint shine =
+            linearGradient(0, 0, Rgba::of(colors::white), 0, 24, Rgba::of(12632256));
+        if (frame == 1) r.fillRect(0, 2, 12, 20, shine);
+        if (frame == 0) r.fillRoundRect(2, 2, 20, 20, 8, shine);
+        if (frame == 2) r.fillRoundRect(-10, 2, 20, 20, 8, shine);
     }));
 
     // A speech bubble whose tail touches its left-bottom corner: side 0 puts that corner on the

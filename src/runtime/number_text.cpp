@@ -7,23 +7,47 @@
 
 namespace tandrel {
 
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+namespace {
 
-std::string shortestNumber(double value) {
-    char buf[32];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc{} ? std::string(buf, ptr) : std::string("0");
+bool digit(char ch) {
+    return ch >= '0' && ch <= '9';
 }
 
-bool parseNumber(std::string_view s, double& out) {
-    const char* end = s.data() + s.size();
-    auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && ptr == end;
+bool sameWord(std::string_view s, std::string_view lower) {
+    if (s.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((s[i] | 0x20) != lower[i]) return false;
+    return true;
 }
 
-#else
+// The texts both readers accept, checked here rather than left to two libraries that differ
+// at the edges ("nan(...)", hexadecimal, leading blanks).
+bool wellFormed(std::string_view s) {
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    if (sameWord(s, "inf") || sameWord(s, "infinity") || sameWord(s, "nan")) return true;
+    std::size_t at = 0, digits = 0;
+    while (at < s.size() && digit(s[at])) ++at, ++digits;
+    if (at < s.size() && s[at] == '.')
+        for (++at; at < s.size() && digit(s[at]); ++at) ++digits;
+    if (digits == 0) return false;
+    if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+        ++at;
+        if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
+        if (at == s.size() || !digit(s[at])) return false;
+        while (at < s.size() && digit(s[at])) ++at;
+    }
+    return at == s.size();
+}
 
-std::string shortestNumber(double value) {
+// strtod rounds a value out of range to zero or infinity, as parseNumber promises.
+double byStrtod(std::string_view s) {
+    const std::string text(s);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string shortestNumberByPrintf(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     char buf[32];
@@ -34,20 +58,39 @@ std::string shortestNumber(double value) {
     return buf;
 }
 
-bool parseNumber(std::string_view s, double& out) {
-    if (s.empty() || s.size() > 64) return false;
-    const char c = s[0];
-    if (c == '+' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')
-        return false;
-    const std::size_t digit = c == '-' ? 1 : 0;
-    if (s.size() > digit + 1 && s[digit] == '0' && (s[digit + 1] == 'x' || s[digit + 1] == 'X'))
-        return false;
-    const std::string text(s);
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return false;
-    out = v;
+bool parseNumberByStrtod(std::string_view s, double& out) {
+    if (!wellFormed(s)) return false;
+    out = byStrtod(s);
     return true;
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+
+std::string shortestNumber(double value) {
+    char buf[32];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc{} ? std::string(buf, ptr) : std::string("0");
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    if (!wellFormed(s)) return false;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    // from_chars leaves a value out of range unread; strtod gives its rounding.
+    if (ec == std::errc::result_out_of_range)
+        out = byStrtod(s);
+    else if (ec != std::errc{} || ptr != s.data() + s.size())
+        return false;
+    return true;
+}
+
+#else
+
+std::string shortestNumber(double value) {
+    return shortestNumberByPrintf(value);
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    return parseNumberByStrtod(s, out);
 }
 
 #endif

@@ -1,7 +1,7 @@
 #pragma once
 // Floating-point numbers to and from text, the same on every standard library: std::to_chars
-// and std::from_chars where they handle doubles, a printf/strtod equivalent where they do not
-// (the web build's library).
+// and std::from_chars where they handle doubles, printf and strtod where they do not (the web
+// build's library). Both readers take the same texts and give the same values.
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,16 @@ namespace tandrel {
 
 // The shortest text that reads back as exactly `value`; "nan" or "inf" for those.
 std::string shortestNumber(double value);
-// Reads the whole of s as a decimal number (no spaces, no leading "+", no hexadecimal).
+// Reads the whole of s as a decimal number: an optional "-", digits with an optional "."
+// fraction, an optional exponent; or "inf", "infinity", "nan" in any case. No spaces, no "+"
+// in front, no hexadecimal, no limit on the length. A value beyond the range of a double
+// reads as it rounds: a tiny one as zero (1e-400 is 0), a huge one as infinity, which
+// readers wanting a finite number refuse.
 bool parseNumber(std::string_view s, double& out);
+
+// The printf and strtod versions, which the build uses where the library lacks the others;
+// built everywhere so that tests hold both to one rule.
+std::string shortestNumberByPrintf(double value);
+bool parseNumberByStrtod(std::string_view s, double& out);
 
 }  // namespace tandrel

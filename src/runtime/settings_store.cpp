@@ -7,14 +7,29 @@
 
 namespace tandrel {
 
+SettingsStore::Stored SettingsStore::loadWithinCap(const std::string& name) {
+    Stored s = load(name);
+    if (s.state == Stored::State::text && s.text.size() > kLargestText) {
+        s.state = Stored::State::unreadable;
+        s.text.clear();
+    }
+    return s;
+}
+
 void SettingsStore::open(const std::string& name) {
     if (open_) close();
     name_ = name;
-    doc_ = IniDocument{};
-    if (auto text = load(name))
-        if (auto parsed = IniDocument::parse(*text)) doc_ = std::move(*parsed);
+    const Stored s = loadWithinCap(name);
+    doc_ = s.state == Stored::State::text ? IniDocument::parse(s.text) : IniDocument{};
+    changes_.clear();
     open_ = true;
-    dirty_ = false;
+}
+
+void SettingsStore::openToUpdate(const std::string& name) {
+    if (open_) close();
+    lockWriters(name);
+    locked_ = true;
+    open(name);
 }
 
 double SettingsStore::readNumber(const std::string& section, const std::string& key,
@@ -38,19 +53,31 @@ void SettingsStore::writeNumber(const std::string& section, const std::string& k
 
 void SettingsStore::writeText(const std::string& section, const std::string& key,
                               const std::string& value) {
-    if (!open_) return;
-    // Quotes and line breaks would change the file's structure; they never belong in a value.
-    std::string clean;
-    for (char ch : value)
-        if (ch != '"' && ch != '\n' && ch != '\r') clean += ch;
-    doc_.set(section, key, clean);
-    dirty_ = true;
+    if (open_ && doc_.set(section, key, value)) changes_.push_back({section, key, value});
 }
 
 void SettingsStore::close() {
-    if (open_ && dirty_) save(name_, doc_.serialize());
+    if (open_ && !changes_.empty()) {
+        if (!locked_) lockWriters(name_);
+        locked_ = true;
+        save();
+    }
+    if (locked_) unlockWriters();
+    locked_ = false;
     open_ = false;
-    dirty_ = false;
+    changes_.clear();
+    doc_ = IniDocument{};
+}
+
+// Under the writers' lock: what another writer saved since open stays, the keys written here
+// go on top of it.
+void SettingsStore::save() {
+    const Stored now = loadWithinCap(name_);
+    if (now.state == Stored::State::unreadable && !setAside(name_)) return;
+    IniDocument doc =
+        now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
+    for (const Change& c : changes_) doc.set(c.section, c.key, c.value);
+    replace(name_, doc.serialize());
 }
 
 std::string formatNumber(double value) {

@@ -1,11 +1,16 @@
 #pragma once
 // The INI settings store: open a file, read numbers and texts with defaults, write, close.
 // Where the text lives (a file, localStorage, memory) is the subclass's business; the INI
-// rules are shared. A damaged file reads as empty and is left untouched until something is
-// written, so a bad file is never made worse by merely loading it.
+// rules are shared. Opening reads the text once and never waits for a writer. Closing after a
+// write reads the text again under the writers' lock, applies only the keys written since
+// open and replaces the text, so another writer's keys, comments and lines this store could
+// not parse all stay as they were. A text too large to be a settings file (or one that cannot
+// be read) reads as empty, and the first save moves it aside to the name plus ".damaged"
+// rather than overwrite it.
 
-#include <optional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "runtime/ini_document.h"
 
@@ -13,29 +18,57 @@ namespace tandrel {
 
 class SettingsStore {
   public:
+    // Loading is linear, so the cap only keeps out what is plainly no settings file.
+    static constexpr std::size_t kLargestText = 8u << 20;
+    static constexpr const char* kDamagedSuffix = ".damaged";
+
     virtual ~SettingsStore() = default;
 
     void open(const std::string& name);
+    // As open, holding the writers' lock until close, so that nothing read changes before the
+    // save: for a write that depends on what is stored (a best score, a list of scores).
+    // Writers that only set keys need no more than open.
+    void openToUpdate(const std::string& name);
     double readNumber(const std::string& section, const std::string& key, double fallback) const;
     std::string readText(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
     void writeNumber(const std::string& section, const std::string& key, double value);
+    // Any value reads back as written; a section or key name the file cannot hold is not
+    // written (IniDocument::canHoldName).
     void writeText(const std::string& section, const std::string& key, const std::string& value);
-    // Saves the text if anything was written since open.
+    // Saves the keys written since open, if any.
     void close();
     bool isOpen() const { return open_; }
 
   protected:
-    // The stored text of a settings file, or nothing when it does not exist or cannot be read.
-    virtual std::optional<std::string> load(const std::string& name) = 0;
-    // Replaces the stored text; must never leave a half-written file behind.
-    virtual void save(const std::string& name, const std::string& text) = 0;
+    struct Stored {
+        enum class State { missing, text, unreadable };
+        State state = State::missing;
+        std::string text;
+    };
+    // The stored text of a settings file; must not block for long.
+    virtual Stored load(const std::string& name) = 0;
+    // The lock every writer of the name holds around its load and replace; one at a time.
+    // Stores with a single writer need none.
+    virtual void lockWriters(const std::string& name) { (void)name; }
+    virtual void unlockWriters() {}
+    // Replaces the stored text at once: never leaves a half-written text behind.
+    virtual void replace(const std::string& name, const std::string& text) = 0;
+    // Moves an unreadable text aside (the latest only); false when it stays where it is.
+    virtual bool setAside(const std::string& name) = 0;
 
   private:
+    struct Change {
+        std::string section, key, value;
+    };
+    Stored loadWithinCap(const std::string& name);
+    void save();
+
     std::string name_;
     IniDocument doc_;
+    std::vector<Change> changes_;
     bool open_ = false;
-    bool dirty_ = false;
+    bool locked_ = false;
 };
 
 // Formats a number the way the store writes it: whole numbers without a fraction.

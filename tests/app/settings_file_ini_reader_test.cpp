@@ -17,6 +17,7 @@
 #include "app/globals.h"
 #include "app/settings_file.h"
 #include "platform/headless/headless_platform.h"
+#include "runtime/ini_document.h"
 
 extern char** environ;
 
@@ -123,6 +124,75 @@ for s in sorted(c.sections()):
               "settings.game_sound_effects_on=1\n"
               "settings.game_touchfeed=" +
                   rc4_encrypt_b64("9031", key) + "\n");
+}
+
+// Hand-edited files read by configparser set to the same dialect: "=" alone separates, ";" and
+// "#" start a comment line, ";" after a blank an inline comment, a key given twice is not an
+// error, and a line that does not parse is skipped. Two of our rules configparser lacks are
+// applied to its result: section names match whatever their case, and one pair of matching
+// quotes around a value is removed. Files here avoid what the two read differently by design
+// (indented continuation lines, control characters, ";" inside quotes, escapes).
+TEST_F(SettingsFileIniReader, HandEditedFilesReadAsConfigparserReadsThem) {
+    const std::vector<std::string> files = {
+        "[settings]\ngame_music_on=0 ; sound off\ngame_haptic_on = 1\t; on\n",
+        "[SETTINGS]\nGAME_MUSIC_ON=0\nGame_Touchfeed=kQ==\n[Game]\nFirstRun=0\n",
+        "[settings]\nname='single'\nother=\"double\"\npath=\"C:\\temp\"\nodd=\"a\" b\n",
+        "[settings] ; the sound\r\nlink=a;b ; comment\r\nurl=x=y\r\nempty=\r\n",
+        "[settings]\rgame_music_on=0\rgame_music_on=1\r[game]\rfirstrun=2\r",
+        "; top\n# also\n[settings]\nx: 1\n=2\n[broken\ny=3\nhash=a #b\n#z=4\n",
+        "\xEF\xBB\xBF[a]\nk=1\n[b]\nk=2\n[a]\nj=3\n",
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::ofstream f(dir / ("f" + std::to_string(i) + ".ini"), std::ios::binary);
+        f << files[i];
+    }
+    const std::string reader = R"(
+import configparser, sys
+for i, path in enumerate(sys.argv[1:]):
+    c = configparser.ConfigParser(delimiters=("=",), comment_prefixes=(";", "#"),
+                                  inline_comment_prefixes=(";",), strict=False,
+                                  interpolation=None)
+    try:
+        c.read(path, encoding="utf-8-sig")
+    except configparser.ParsingError:
+        pass  # the lines that parsed are kept
+    seen = {}
+    for s in c.sections():
+        for k in c[s]:
+            if not k:
+                continue  # reported as an error, yet kept
+            v = c[s][k]
+            if len(v) >= 2 and v[0] == v[-1] and v[0] in "'\"":
+                v = v[1:-1]
+            seen[(s.lower(), k)] = v
+    for (s, k), v in sorted(seen.items()):
+        print(str(i) + "\t" + s + "\t" + k + "\t" + v)
+)";
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        paths.push_back((dir / ("f" + std::to_string(i) + ".ini")).string());
+    const fs::path out = dir / "out.txt";
+    const int rc = runPython(reader, paths, out);
+    if (rc == -1) GTEST_SKIP() << "python3 is not installed";
+    ASSERT_EQ(rc, 0);
+    std::vector<std::size_t> counts(files.size());
+    std::istringstream lines(readFile(out));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string index, section, key, value;
+        std::getline(fields, index, '\t');
+        std::getline(fields, section, '\t');
+        std::getline(fields, key, '\t');
+        std::getline(fields, value);
+        const std::size_t i = std::stoul(index);
+        ++counts[i];
+        const IniDocument doc = IniDocument::parse(files[i]);
+        const std::string* ours = doc.find(section, key);
+        ASSERT_NE(ours, nullptr) << files[i] << section << "." << key;
+        EXPECT_EQ(*ours, value) << files[i] << section << "." << key;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(IniDocument::parse(files[i]).size(), counts[i]) << files[i];
 }
 
 }  // namespace

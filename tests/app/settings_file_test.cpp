@@ -89,6 +89,20 @@ TEST_F(SettingsFile, SavingTheBestScoreWritesItScrambledAndAlone) {
     EXPECT_EQ(g.highScore, 42);
 }
 
+// Two windows on one file: the one that loaded a lower best must not overwrite the higher best
+// the other saved meanwhile; a best above it is still saved.
+TEST_F(SettingsFile, ABestScoreSavedMeanwhileByAnotherGameIsNeverLowered) {
+    store("[settings]\ngame_touchfeed=" + rc4_encrypt_b64("10", kKey) + "\n");
+    loadini(p.world);
+    store("[settings]\ngame_touchfeed=" + rc4_encrypt_b64("50", kKey) + "\n");  // the other
+    g.highScore = 20;
+    saveini(p.world, 1);
+    EXPECT_EQ(stored("settings", "game_touchfeed"), rc4_encrypt_b64("50", kKey));
+    g.highScore = 51;
+    saveini(p.world, 1);
+    EXPECT_EQ(stored("settings", "game_touchfeed"), rc4_encrypt_b64("51", kKey));
+}
+
 TEST_F(SettingsFile, SwitchingTheSoundOffOnAFreshInstallWritesTheSettingsOnly) {
     loadini(p.world);
     g.game_music_on = 0;
@@ -198,7 +212,7 @@ TEST_F(SettingsFile, DamagedBestScoreGivesSomeScoreAndNeverWrites) {
             EXPECT_GE(g.highScore, 0) << damaged;
         }
     }
-    store("[settings]\ngame_touchfeed=\x01\x02\n");  // unreadable file: defaults
+    store("[settings]\ngame_touchfeed=\x01\x02\n");  // a line of control bytes: skipped
     loadini(p.world);
     EXPECT_EQ(g.highScore, 1);
     EXPECT_EQ(p.settings.saves, 0);

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_platform.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/gallery/gallery.h"
+#include "ui/text/ui_swipe.h"
 
 namespace tandrel::test {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 void expectBasePictures(World& world, const std::string& where) {
     int controls = 0;
     world.each<ui_defaults>([&](ui_defaults& c) {
+        // The swipe detector watches the whole screen and has no box by design: with one it
+        // would stand in the way of presses on what lies under it.
+        if (c.isA(ui_swipe::staticType())) return;
         ++controls;
         EXPECT_NE(c.sprite, noImage)
             << where << ": " << c.type().name << " \"" << c.uiControlName << "\"";

@@ -52,20 +52,25 @@ TEST(SettingsStore, RoundTripsNumbersAndTexts) {
     s.open("t.ini");
     EXPECT_EQ(s.readNumber("game", "best", 0), 12);
     EXPECT_EQ(s.readNumber("game", "ratio", 0), 0.25);
-    EXPECT_EQ(s.readText("settings", "name", ""), "a quotedline");
+    EXPECT_EQ(s.readText("settings", "name", ""), "a \"quoted\"\nline");
     EXPECT_EQ(s.readNumber("settings", "name", -1), -1);  // not a number
     s.close();
     EXPECT_EQ(s.saves, 1);  // nothing written, nothing saved
 }
 
-TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsNotRewrittenByLoading) {
+TEST(SettingsStore, ALineThatDoesNotParseIsSkippedAndKept) {
     MemorySettingsStore s;
     const std::string damaged = std::string("[game]\nbest=5\n\x01\x02garbage", 23);
     s.files["t.ini"] = damaged;
     s.open("t.ini");
-    EXPECT_EQ(s.readNumber("game", "best", 1), 1);
+    EXPECT_EQ(s.readNumber("game", "best", 1), 5);
     s.close();
     EXPECT_EQ(s.files["t.ini"], damaged);
+    EXPECT_EQ(s.saves, 0);
+    s.open("t.ini");
+    s.writeNumber("game", "other", 2);
+    s.close();
+    EXPECT_EQ(s.files["t.ini"], std::string("[game]\nbest=5\nother=2\n\x01\x02garbage", 31));
 }
 
 TEST(SettingsStore, ReadsFilesOfOtherWriters) {

@@ -51,9 +51,12 @@
   function start(module) {
     game = module;
     game.osPaused = document.hidden;
-    // ?room=NAME starts in another room (the kit gallery, the test room).
-    const room = new URLSearchParams(location.search).get('room') || '';
-    withString(room, (p) => game._tandrel_start(p));
+    // ?room=NAME starts in another room (the kit gallery, the test room); ?seed=N makes the
+    // run repeatable.
+    const query = new URLSearchParams(location.search);
+    const room = query.get('room') || '';
+    const seed = /^\d+$/.test(query.get('seed') || '') ? Number(query.get('seed')) : -1;
+    withString(room, (p) => game._tandrel_start(p, seed));
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
     layout();
@@ -303,6 +306,8 @@
     firstFrameMs: null,
     // The world: room, frame count, globals and instances, as the game reports them.
     state: () => JSON.parse(game.UTF8ToString(game._tandrel_state())),
+    // The run report, as `tandrel --report` writes it.
+    report: () => JSON.parse(game.UTF8ToString(game._tandrel_report())),
     audio: () => game.tandrelAudioState(),
     framesRun: () => framesRun,
     // Durations of the last n frames (logic and drawing), oldest first, in milliseconds.

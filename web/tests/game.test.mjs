@@ -135,6 +135,60 @@ describe('the app', () => {
   });
 });
 
+describe('the settings file in localStorage', () => {
+  test('a line with a NUL is skipped and kept, and the keys after it still read', async () => {
+    const text = '[settings]\nbad\u0000line\ngame_haptic_on=0\n; mine\n[game]\nfirstrun=0\n';
+    const { context, page } = await openGame(env);
+    await page.evaluate((text) => localStorage.setItem('tandrel/tandrel.ini', text), text);
+    await page.reload();
+    await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
+    let s = await menuShown(page);
+    assert.equal(s.globals.game_haptic_on, 0);
+    await frames(page, 10);
+    await tapControl(page, 'sound_toggle');
+    s = await until(page, (s) => s.globals.game_music_on === 0);
+    const ini = await page.evaluate(() => localStorage.getItem('tandrel/tandrel.ini'));
+    assert.equal(ini, text.replace('\n; mine', '\ngame_music_on=0\ngame_sound_effects_on=1\n; mine'));
+    await context.close();
+  });
+
+  test('numbers read as on the desktop: tiny ones as 0, long ones in full, huge ones not', async () => {
+    const text = '[settings]\ngame_music_on=0.' + '0'.repeat(70) + '\ngame_haptic_on=1e-400\n' +
+      '[game]\nfirstrun=1e400\n';
+    const { context, page } = await openGame(env);
+    await page.evaluate((text) => localStorage.setItem('tandrel/tandrel.ini', text), text);
+    await page.reload();
+    await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
+    const s = await menuShown(page);
+    assert.equal(s.globals.game_music_on, 0);
+    assert.equal(s.globals.game_haptic_on, 0);
+    assert.equal(s.globals.gamestat_first_run, 1);  // infinite: the default
+    await context.close();
+  });
+
+  test('a text over the size cap reads as empty, quickly, and is moved aside', async () => {
+    // Three bytes of UTF-8 a character: over the cap in bytes, within the browser's quota.
+    const huge = '[settings]\ngame_music_on=0\n;' + '\u20ac'.repeat(3 << 20);
+    const { context, page } = await openGame(env);
+    await page.evaluate((huge) => localStorage.setItem('tandrel/tandrel.ini', huge), huge);
+    const started = Date.now();
+    await page.reload();
+    await page.waitForFunction(() => window.tandrel && window.tandrel.ready);
+    let s = await menuShown(page);
+    assert.ok(Date.now() - started < 10000, 'the game starts without reading the text');
+    assert.equal(s.globals.game_music_on, 1);
+    await frames(page, 10);
+    await tapControl(page, 'sound_toggle');
+    s = await until(page, (s) => s.globals.game_music_on === 0);
+    const stored = await page.evaluate(() => [localStorage.getItem('tandrel/tandrel.ini'),
+      localStorage.getItem('tandrel/tandrel.ini.damaged')]);
+    assert.match(stored[0], /^game_music_on=0$/m);
+    assert.ok(stored[0].length < 200);
+    assert.equal(stored[1], huge);
+    await context.close();
+  });
+});
+
 describe('keys and sound', () => {
   test('letting go of the space key jumps like letting go of the screen', async () => {
     const { context, page } = await openGame(env);
@@ -155,6 +209,9 @@ describe('keys and sound', () => {
     await frames(page, 10);
     await page.mouse.click(5, 5); // unlocks audio
     await page.waitForFunction(() => window.tandrel.audio().state === 'running');
+    // When an earlier page has started the browser's audio, the wait above ends at once, and a
+    // toggle tapped in the next frames after the click was at times not taken.
+    await frames(page, 10);
     await tapControl(page, 'sound_toggle');
     await until(page, (s) => s.globals.game_music_on === 0);
     assert.ok(!(await page.evaluate(() => window.tandrel.audio().playing.includes(3))));

@@ -16,7 +16,7 @@ describe('the page', () => {
     const { context, page } = await openGame(env);
     await frames(page, 5);
     const s = await state(page);
-    assert.ok(s.frame >= 5, `frame ${s.frame}`);
+    assert.ok(s.frames >= 5, `frames ${s.frames}`);
     assert.ok(s.commands > 0, 'a frame sends drawing commands');
     assert.equal(typeof (await page.evaluate(() => window.tandrel.firstFrameMs)), 'number');
     assert.deepEqual(page.errors, []);
@@ -59,7 +59,8 @@ describe('full screen', () => {
     assert.equal(await page.isVisible('#fullscreen'), true);
     await page.click('#fullscreen');
     await page.waitForFunction(() => !!document.fullscreenElement);
-    assert.equal(await page.isVisible('#fullscreen'), false);
+    // It hides on the page's fullscreenchange event, which may come a task later.
+    await page.waitForSelector('#fullscreen', { state: 'hidden', timeout: 5000 });
     await context.close();
   });
 });

@@ -8,13 +8,13 @@
 #include <optional>
 #include <ostream>
 
-#include "app/autoplay.h"
-#include "app/leaderboard_screen.h"
+#include "app/app_host.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
-#include "app/rooms.h"
 #include "app/share_settings.h"
+#include "app/world_report.h"
 #include "platform/desktop/cairo_canvas.h"
+#include "platform/desktop/command_paths.h"
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/key_map.h"
@@ -22,8 +22,8 @@
 #include "platform/desktop/sdl_haptics.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/text_file.h"
 #include "platform/desktop/text_prompt.h"
-#include "platform/desktop/world_report.h"
 #include "platform/desktop/xdg_browser.h"
 #include "platform/headless/file_settings_store.h"
 #include "runtime/keys.h"
@@ -43,6 +43,35 @@ std::string settingsFolder(const CommandOptions& o) {
     return folder;
 }
 
+// Starts SDL's video. Without a display SDL falls back to an off-screen driver, and the game
+// would run unseen until killed: that is refused, unless the driver was asked for by name.
+bool openVideo(std::ostream& err) {
+    const char* noDisplay =
+        "tandrel: there is no display to open a window on; 'tandrel --headless' runs without "
+        "one\n";
+    const auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    // Asked before SDL tries each driver, which prints errors of its own.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        err << noDisplay;
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err << noDisplay;
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_Quit();
+        err << noDisplay;
+        return false;
+    }
+    return true;
+}
+
 class DesktopApp {
   public:
     DesktopApp(const CommandOptions& options, const std::string& folder)
@@ -51,19 +80,14 @@ class DesktopApp {
           leaderboardStore_(folder),
           social_(browser_),
           gameServices_(leaderboardStore_, share::leaderboardId),
-          world_(services()),
+          app_(services()),
+          world_(app_.world()),
           canvas_(world_.pictures()) {
-        setUpWorld(world_);
-        gameServices_.onShow = [this](const std::vector<double>& scores) {
-            showLeaderboardScreen(world_, scores);
-        };
+        app_.showLeaderboardsIn(gameServices_);
         sound_.attach(world_.sounds());
         world_.setCanvas(canvas_);
-        if (options.seed) world_.fixSeed(*options.seed);
-        if (options.autoplay) {
-            player_.emplace(world_);
-            player_->setStopScore(AutoplayPlayer::kDemoStopScore);
-        }
+        if (options.seed) app_.fixSeed(*options.seed);
+        app_.setAutoplay(options.autoplay);
     }
 
     ~DesktopApp() {
@@ -73,24 +97,24 @@ class DesktopApp {
         if (window_) SDL_DestroyWindow(window_);
     }
 
-    bool startRoom(const std::string& name) { return world_.startRoom(name); }
+    bool start(const std::string& room) { return app_.start(room); }
     bool openWindow(std::ostream& err);
     void run();
     World& world() { return world_; }
 
   private:
     Services services() {
-        Services s;
-        s.sound = &sound_;
-        s.haptics = &haptics_;
-        s.settings = &settings_;
-        s.dialog = &prompt_;
-        s.system = &system_;
-        s.browser = &browser_;
-        s.social = &social_;
-        s.gameServices = &gameServices_;
-        s.clock = &clock_;
-        return s;
+        return Services{
+            .sound = &sound_,
+            .haptics = &haptics_,
+            .settings = &settings_,
+            .dialog = &prompt_,
+            .system = &system_,
+            .browser = &browser_,
+            .social = &social_,
+            .gameServices = &gameServices_,
+            .clock = &clock_,
+        };
     }
 
     void handle(const SDL_Event& e);
@@ -113,9 +137,9 @@ class DesktopApp {
     LocalSocial social_;
     LocalGameServices gameServices_;
     SystemClock clock_;
-    World world_;
+    AppHost app_;
+    World& world_;
     CairoCanvas canvas_;
-    std::optional<AutoplayPlayer> player_;  // the demo, with --autoplay
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -175,8 +199,7 @@ void DesktopApp::run() {
         last = now;
         for (int i = 0; i < due && running_; ++i) {
             fitScreen();
-            if (player_) player_->afterFrame();
-            world_.frame();
+            app_.frame();
             prompt_.draw(canvas_, world_.roomWidth(), world_.roomHeight());
             if (options_.frames && ++framesRun >= *options_.frames) running_ = false;
         }
@@ -346,26 +369,22 @@ void DesktopApp::handle(const SDL_Event& e) {
 }  // namespace
 
 int runDesktop(const CommandOptions& options, std::ostream& err) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        err << "tandrel: cannot open a window: " << SDL_GetError() << "\n";
-        return 1;
-    }
+    InputScript noScript;
+    if (const int status = prepareCommandPaths(options, noScript, err)) return status;
+    if (!openVideo(err)) return 1;
     int status = 0;
     {
         DesktopApp app(options, settingsFolder(options));
-        const std::string room = !options.room.empty() ? options.room
-                                 : options.gallery     ? "gallery"
-                                                       : firstRoomName(app.world());
-        if (!app.startRoom(room)) {
+        const std::string room = options.gallery ? "gallery" : options.room;
+        if (!app.start(room)) {
             err << "tandrel: there is no room named '" << room << "'\n";
             status = 2;
         } else if (!app.openWindow(err)) {
             status = 1;
         } else {
             app.run();
-            const std::uint64_t seed = options.seed.value_or(app.world().random().seed());
             if (!options.reportFile.empty() &&
-                !writeTextFile(options.reportFile, worldReportJson(app.world(), seed))) {
+                !writeTextFile(options.reportFile, worldReportJson(app.world()))) {
                 err << "tandrel: cannot write " << options.reportFile << "\n";
                 status = 1;
             }

@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <ostream>
 
-#include "app/autoplay.h"
-#include "app/rooms.h"
+#include "app/app_host.h"
+#include "app/world_report.h"
 #include "platform/desktop/cairo_canvas.h"
-#include "platform/desktop/world_report.h"
-#include "platform/headless/fake_services.h"
+#include "platform/desktop/command_paths.h"
+#include "platform/desktop/text_file.h"
+#include "platform/headless/fake_service_set.h"
 #include "platform/headless/file_settings_store.h"
-#include "platform/headless/input_script.h"
+#include "platform/headless/on_demand_canvas.h"
+#include "platform/headless/script_feed.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -30,101 +31,56 @@ std::string framePngName(std::int64_t frame) {
 }  // namespace
 
 int runHeadless(const CommandOptions& o, std::ostream& err) {
-    namespace fs = std::filesystem;
-
     InputScript script;
-    if (!o.inputFile.empty()) {
-        std::string text;
-        std::error_code dirEc;
-        if (fs::is_directory(o.inputFile, dirEc) || !readTextFile(o.inputFile, text)) {
-            err << "tandrel: cannot read the input script " << o.inputFile << "\n";
-            return 2;
-        }
-        script = parseInputScript(text);
-        if (script.error) {
-            err << "tandrel: " << o.inputFile << ":" << script.error->line << ": "
-                << script.error->message << "\n";
-            return 2;
-        }
-    }
-    std::error_code ec;
-    if (!o.settingsDir.empty() && fs::exists(o.settingsDir) && !fs::is_directory(o.settingsDir)) {
-        err << "tandrel: the settings folder " << o.settingsDir << " is not a folder\n";
-        return 2;
-    }
-    if (!o.screenshotsDir.empty() && !fs::create_directories(o.screenshotsDir, ec) && ec) {
-        err << "tandrel: cannot make the screenshot folder " << o.screenshotsDir << "\n";
-        return 2;
-    }
+    if (const int status = prepareCommandPaths(o, script, err)) return status;
 
-    FakeSound sound;
-    FakeHaptics haptics;
-    MemorySettingsStore memorySettings;
-    std::unique_ptr<FileSettingsStore> fileSettings;
-    if (!o.settingsDir.empty()) fileSettings = std::make_unique<FileSettingsStore>(o.settingsDir);
-    FakeTextDialog dialog;
-    FakeSystem system;
-    FakeBrowser browser;
-    FakeSocial social;
-    FakeGameServices gameServices;
-    FakeClock clock;
-    Services services;
-    services.sound = &sound;
-    services.haptics = &haptics;
-    services.settings = fileSettings ? static_cast<SettingsStore*>(fileSettings.get())
-                                     : static_cast<SettingsStore*>(&memorySettings);
-    services.dialog = &dialog;
-    services.system = &system;
-    services.browser = &browser;
-    services.social = &social;
-    services.gameServices = &gameServices;
-    services.clock = &clock;
-
-    World world(services);
-    setUpWorld(world);
-    CairoCanvas canvas(world.pictures());
+    FakeServiceSet fakes;
+    std::unique_ptr<FileSettingsStore> settingsFolder;
+    if (!o.settingsDir.empty()) settingsFolder = std::make_unique<FileSettingsStore>(o.settingsDir);
+    AppHost app(fakes.services(settingsFolder.get()));
+    World& world = app.world();
+    CairoCanvas cairo(world.pictures());
+    OnDemandCanvas canvas(cairo);
     world.setCanvas(canvas);
-    const std::uint64_t seed = o.seed.value_or(kDefaultSeed);
-    world.fixSeed(seed);
-    std::optional<AutoplayPlayer> player;
-    if (o.autoplay) {
-        player.emplace(world);
-        player->setStopScore(AutoplayPlayer::kDemoStopScore);
-    }
+    app.fixSeed(o.seed.value_or(kDefaultSeed));
+    ScriptFeed input(world, std::move(script), &fakes.dialog);
+    app.worldHost().addFeed(input);
+    app.setAutoplay(o.autoplay);
 
-    const std::string room = !o.room.empty() ? o.room
-                             : o.gallery     ? "gallery"
-                                             : firstRoomName(world);
-    if (!world.startRoom(room)) {
+    const std::string room = o.gallery ? "gallery" : o.room;
+    if (!app.start(room)) {
         err << "tandrel: there is no room named '" << room << "'\n";
         return 2;
     }
 
     const std::int64_t frames = o.frames.value_or(CommandOptions::kDefaultFrames);
     const std::int64_t every = o.every.value_or(CommandOptions::kDefaultEvery);
-    std::size_t next = 0;
+    const bool series = !o.screenshotsDir.empty();
     for (std::int64_t n = 0; n < frames; ++n) {
-        while (next < script.events.size() && script.events[next].frame <= world.frameCount())
-            applyInputEvent(script.events[next++], world.input(), &dialog);
-        if (player) player->afterFrame();
-        canvas.setScreen(world.roomWidth(), world.roomHeight());
-        world.frame();
-        clock.advance(1000000 / (world.fps() > 0 ? world.fps() : 30));
-        if (!o.screenshotsDir.empty() && world.frameCount() % every == 0) {
+        // Only the frames written are drawn; a snapshot still sees the frame before it.
+        const std::int64_t count = world.frameCount() + 1;
+        canvas.setDrawing((series && count % every == 0) ||
+                          (!o.screenshotFile.empty() && n == frames - 1));
+        cairo.setScreen(world.roomWidth(), world.roomHeight());
+        app.frame();
+        fakes.clock.advance(1000000 / (world.fps() > 0 ? world.fps() : 30));
+        if (series && world.frameCount() % every == 0) {
             const std::string path =
-                (fs::path(o.screenshotsDir) / framePngName(world.frameCount())).string();
-            if (!canvas.writePng(path)) {
+                (std::filesystem::path(o.screenshotsDir) / framePngName(world.frameCount()))
+                    .string();
+            if (!cairo.writePng(path)) {
                 err << "tandrel: cannot write " << path << "\n";
                 return 1;
             }
         }
     }
 
-    if (!o.screenshotFile.empty() && !canvas.writePng(o.screenshotFile)) {
+    canvas.catchUp();
+    if (!o.screenshotFile.empty() && !cairo.writePng(o.screenshotFile)) {
         err << "tandrel: cannot write " << o.screenshotFile << "\n";
         return 1;
     }
-    if (!o.reportFile.empty() && !writeTextFile(o.reportFile, worldReportJson(world, seed))) {
+    if (!o.reportFile.empty() && !writeTextFile(o.reportFile, worldReportJson(world))) {
         err << "tandrel: cannot write " << o.reportFile << "\n";
         return 1;
     }

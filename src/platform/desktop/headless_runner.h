@@ -1,8 +1,9 @@
 #pragma once
-// `tandrel --headless`: runs the game with no window and no display, drawing every frame
-// through Cairo into an image, fed by an input script, writing screenshots and a report. The
-// platform services are the recording fakes, the clock moves one frame's time per frame, and
-// the settings live in memory unless --settings names a folder.
+// `tandrel --headless`: runs the game with no window and no display, fed by an input script
+// and the autoplay player, writing screenshots and a report. Only the frames written are drawn
+// through Cairo (the others cost their logic alone). The platform services are the recording
+// fakes, the clock moves one frame's time per frame, and the settings live in memory unless
+// --settings names a folder. Every path is checked before the first frame runs.
 
 #include <iosfwd>
 

@@ -1,8 +1,11 @@
 #include "platform/desktop/sdl_sound.h"
 
+#include "platform/desktop/quiet_alsa.h"
+
 namespace tandrel {
 
 SdlSound::SdlSound() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;

@@ -26,15 +26,24 @@ void FakeSound::stopAll() {
     looping_.clear();
 }
 
-std::optional<std::string> MemorySettingsStore::load(const std::string& name) {
+SettingsStore::Stored MemorySettingsStore::load(const std::string& name) {
     auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
+    if (it == files.end()) return {};
+    return {Stored::State::text, it->second};
 }
 
-void MemorySettingsStore::save(const std::string& name, const std::string& text) {
+void MemorySettingsStore::replace(const std::string& name, const std::string& text) {
     files[name] = text;
     ++saves;
+}
+
+bool MemorySettingsStore::setAside(const std::string& name) {
+    auto it = files.find(name);
+    if (it != files.end()) {
+        files[name + kDamagedSuffix] = std::move(it->second);
+        files.erase(it);
+    }
+    return true;
 }
 
 void FakeTextDialog::script(bool confirmed, std::string text) {

@@ -49,8 +49,9 @@ class MemorySettingsStore : public SettingsStore {
     int saves = 0;
 
   protected:
-    std::optional<std::string> load(const std::string& name) override;
-    void save(const std::string& name, const std::string& text) override;
+    Stored load(const std::string& name) override;
+    void replace(const std::string& name, const std::string& text) override;
+    bool setAside(const std::string& name) override;
 };
 
 class FakeTextDialog : public TextDialog {

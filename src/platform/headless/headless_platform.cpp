@@ -2,27 +2,11 @@
 
 namespace tandrel {
 
-HeadlessPlatform::HeadlessPlatform() : world(services()) {
-    world.setCanvas(canvas);
-}
-
-Services HeadlessPlatform::services() {
-    Services s;
-    s.sound = &sound;
-    s.haptics = &haptics;
-    s.settings = &settings;
-    s.dialog = &dialog;
-    s.system = &system;
-    s.browser = &browser;
-    s.social = &social;
-    s.gameServices = &gameServices;
-    s.clock = &clock;
-    return s;
-}
+HeadlessPlatform::HeadlessPlatform() : host(services(), canvas), world(host.world()) {}
 
 void HeadlessPlatform::frame() {
     canvas.resetLog();
-    world.frame();
+    host.frame();
     const int fps = world.fps() > 0 ? world.fps() : 30;
     clock.advance(1000000 / fps);
 }

@@ -1,30 +1,26 @@
 #pragma once
-// A world with every platform service faked and a recording canvas: the driver of logic tests.
-// Input given here reaches the world in the next frame.
+// A world with every platform service faked and a recording canvas: the driver of logic tests,
+// and the template of a front end (services and a canvas handed to a WorldHost). Input given
+// here reaches the world in the next frame.
 
-#include "platform/headless/fake_services.h"
+#include "platform/headless/fake_service_set.h"
 #include "platform/headless/recording_canvas.h"
-#include "runtime/world.h"
+#include "runtime/world_host.h"
 
 namespace tandrel {
 
-class HeadlessPlatform {
+class HeadlessPlatform : public FakeServiceSet {
   public:
     HeadlessPlatform();
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
-    FakeSound sound;
-    FakeHaptics haptics;
-    MemorySettingsStore settings;
-    FakeTextDialog dialog;
-    FakeSystem system;
-    FakeBrowser browser;
-    FakeSocial social;
-    FakeGameServices gameServices;
-    FakeClock clock;
     RecordingCanvas canvas;
-    World world;
+    WorldHost host;
+    World& world;  // the host's
 
-    // Runs frames; the canvas log then holds the last frame's drawing.
+    // Runs frames (the host's feeds, then the world's frame, then one frame's time on the
+    // clock); the canvas log then holds the last frame's drawing.
     void frame();
     void frames(int n);
 
@@ -38,9 +34,6 @@ class HeadlessPlatform {
     void type(const std::string& text);
     void paste(const std::string& text);
     void wheel(int notches);
-
-  private:
-    Services services();
 };
 
 }  // namespace tandrel

@@ -1,75 +1,60 @@
 #include "platform/web/web_app.h"
 
-#include "app/globals.h"
-#include "app/leaderboard_screen.h"
-#include "app/rooms.h"
 #include "app/share_settings.h"
+#include "app/world_report.h"
 #include "runtime/report_writer.h"
 
 namespace tandrel {
 
-WebApp::WebApp(const std::string& room)
-    : social_(browser_), gameServices_(boardStore_, share::leaderboardId) {
-    gameServices_.onShow = [this](const std::vector<double>& scores) {
-        showLeaderboardScreen(*world_, scores);
+WebApp::WebApp(const std::string& room, std::optional<std::uint64_t> seed)
+    : social_(browser_), gameServices_(boardStore_, share::leaderboardId), app_(services()) {
+    World& w = app_.world();
+    app_.showLeaderboardsIn(gameServices_);
+    sound_.setBank(w.sounds());
+    canvas_ = std::make_unique<WebCanvas>(w.pictures());
+    w.setCanvas(*canvas_);
+    if (seed) app_.fixSeed(*seed);
+    if (!app_.start(room)) app_.start();
+}
+
+Services WebApp::services() {
+    return Services{
+        .sound = &sound_,
+        .haptics = &haptics_,
+        .settings = &settings_,
+        .dialog = &dialog_,
+        .system = &system_,
+        .browser = &browser_,
+        .social = &social_,
+        .gameServices = &gameServices_,
+        .clock = &clock_,
     };
-    Services s;
-    s.sound = &sound_;
-    s.haptics = &haptics_;
-    s.settings = &settings_;
-    s.dialog = &dialog_;
-    s.system = &system_;
-    s.browser = &browser_;
-    s.social = &social_;
-    s.gameServices = &gameServices_;
-    s.clock = &clock_;
-    world_ = std::make_unique<World>(s);
-    sound_.setBank(world_->sounds());
-    canvas_ = std::make_unique<WebCanvas>(world_->pictures());
-    world_->setCanvas(*canvas_);
-    setUpWorld(*world_);
-    if (room.empty() || !world_->startRoom(room)) world_->startRoom(firstRoomName(*world_));
 }
 
 void WebApp::frame() {
-    canvas_->setScreenSize(world_->roomWidth(), world_->roomHeight());
-    world_->frame();
-    if (autoplay_) autoplay_->afterFrame();
+    World& w = app_.world();
+    canvas_->setScreenSize(w.roomWidth(), w.roomHeight());
+    app_.frame();
     lastCommands_ = canvas_->pendingCommands();
     canvas_->flush();
 }
 
-void WebApp::setAutoplay(bool on) {
-    if (on && !autoplay_) autoplay_.emplace(*world_);
-    if (!on) autoplay_.reset();
+std::string WebApp::stateJson() {
+    World& w = app_.world();
+    const InputState& in = w.input();
+    std::string page = "\"width\": " + jsonNumber(w.roomWidth());
+    page += ", \"height\": " + jsonNumber(w.roomHeight());
+    page += ", \"fps\": " + jsonNumber(w.fps());
+    page += ", \"osPaused\": " + std::string(system_.osPaused() ? "true" : "false");
+    page += ", \"commands\": " + jsonNumber(static_cast<double>(lastCommands_));
+    page += ", \"pointer\": {\"x\": " + jsonNumber(in.pointerX()) +
+            ", \"y\": " + jsonNumber(in.pointerY()) +
+            ", \"held\": " + (in.pointerHeld() ? "true" : "false") + "}";
+    return worldReportJson(w, page);
 }
 
-std::string WebApp::stateJson() {
-    World& w = *world_;
-    std::string out = "{\"room\": " + jsonQuote(w.roomName());
-    out += ", \"frame\": " + jsonNumber(static_cast<double>(w.frameCount()));
-    out += ", \"width\": " + jsonNumber(w.roomWidth());
-    out += ", \"height\": " + jsonNumber(w.roomHeight());
-    out += ", \"fps\": " + jsonNumber(w.fps());
-    out += ", \"osPaused\": " + std::string(system_.osPaused() ? "true" : "false");
-    out += ", \"commands\": " + jsonNumber(static_cast<double>(lastCommands_));
-    const InputState& in = w.input();
-    out += ", \"pointer\": {\"x\": " + jsonNumber(in.pointerX()) +
-           ", \"y\": " + jsonNumber(in.pointerY()) +
-           ", \"held\": " + (in.pointerHeld() ? "true" : "false") + "}";
-    ReportWriter g;
-    globals(w).report(g);
-    out += ", \"globals\": {" + g.jsonMembers() + "}";
-    out += ", \"instances\": [";
-    bool first = true;
-    for (const Instance* i : w.instances()) {
-        if (!i->alive()) continue;
-        ReportWriter r;
-        i->report(r);
-        out += (first ? "{" : ", {") + r.jsonMembers() + "}";
-        first = false;
-    }
-    return out + "]}";
+std::string WebApp::reportJson() {
+    return worldReportJson(app_.world());
 }
 
 }  // namespace tandrel

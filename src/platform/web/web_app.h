@@ -2,11 +2,12 @@
 // The web front end: the world with the web canvas and services, driven frame by frame by
 // the page. The app owns all of it; the page keeps the app alive for the whole visit.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/autoplay.h"
+#include "app/app_host.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
 #include "platform/web/web_browser.h"
@@ -23,20 +24,24 @@ namespace tandrel {
 
 class WebApp {
   public:
-    // Starts in `room`, or in the app's first room when that is empty or does not exist.
-    explicit WebApp(const std::string& room);
+    // Starts in `room`, or in the app's first room when that is empty or does not exist; a
+    // seed makes the run repeatable.
+    WebApp(const std::string& room, std::optional<std::uint64_t> seed);
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
     // One frame of logic and drawing; the drawing reaches the page before this returns.
     void frame();
 
-    World& world() { return *world_; }
+    World& world() { return app_.world(); }
     WebTextDialog& dialog() { return dialog_; }
     WebSound& sound() { return sound_; }
     // Lets the autoplay player play from the next frame on, or stops it.
-    void setAutoplay(bool on);
-    // The world as JSON for the page's test hook: room, frame count, globals, instances.
+    void setAutoplay(bool on) { app_.setAutoplay(on); }
+    // The run report, as the tandrel command writes it.
+    std::string reportJson();
+    // The report with the page's own members (screen size, frame rate, pause, pointer) for the
+    // page's test hook.
     std::string stateJson();
 
   private:
@@ -50,10 +55,11 @@ class WebApp {
     WebSettingsStore boardStore_;  // the local leaderboard's own file
     LocalGameServices gameServices_;
     WebClock clock_;
-    std::unique_ptr<World> world_;
+    AppHost app_;
     std::unique_ptr<WebCanvas> canvas_;
-    std::optional<AutoplayPlayer> autoplay_;
     std::size_t lastCommands_ = 0;
+
+    Services services();
 };
 
 }  // namespace tandrel

@@ -32,9 +32,14 @@ int tandrel_js_sound_playing(int id);
 
 // --- other services ----------------------------------------------------------------------
 void tandrel_js_vibrate(int milliseconds);
-// The stored text of a settings file as a malloc'd string the caller frees, or null.
-char* tandrel_js_storage_load(const char* key);
-void tandrel_js_storage_save(const char* key, const char* text);
+// The stored text of a settings file as malloc'd UTF-8 bytes the caller frees, their count in
+// *length; null with *length 0 when there is none, -1 when it holds more than `largest` bytes
+// or cannot be read.
+char* tandrel_js_storage_load(const char* key, int largest, int* length);
+// Texts of `length` bytes, NULs included.
+void tandrel_js_storage_save(const char* key, const char* text, int length);
+// Moves a stored text to another key; 0 when it stays where it is.
+int tandrel_js_storage_set_aside(const char* key, const char* aside);
 void tandrel_js_dialog_request(int id, int number, const char* prompt, const char* initial);
 int tandrel_js_os_paused();
 int tandrel_js_online();

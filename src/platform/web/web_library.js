@@ -48,16 +48,26 @@ mergeInto(LibraryManager.library, {
   },
 
   tandrel_js_storage_load__deps: ['malloc'],
-  tandrel_js_storage_load: function(key) {
+  tandrel_js_storage_load: function(key, largest, length) {
     const text = TS.load(UTF8ToString(key));
+    HEAP32[length >> 2] = 0;
     if (text === null) return 0;
-    const n = lengthBytesUTF8(text) + 1;
-    const p = _malloc(n);
-    if (p) stringToUTF8(text, p, n);
+    // A UTF-16 unit is at least one UTF-8 byte: the cheap test first.
+    const n = text.length > largest ? largest + 1 : lengthBytesUTF8(text);
+    const p = n > largest ? 0 : _malloc(n + 1);
+    if (!p) {
+      HEAP32[length >> 2] = -1;
+      return 0;
+    }
+    stringToUTF8(text, p, n + 1);
+    HEAP32[length >> 2] = n;
     return p;
   },
-  tandrel_js_storage_save: function(key, text) {
-    TS.save(UTF8ToString(key), UTF8ToString(text));
+  tandrel_js_storage_save: function(key, text, length) {
+    TS.save(UTF8ToString(key), TC.decoder.decode(HEAPU8.subarray(text, text + length)));
+  },
+  tandrel_js_storage_set_aside: function(key, aside) {
+    return TS.setAside(UTF8ToString(key), UTF8ToString(aside)) ? 1 : 0;
   },
 
   tandrel_js_dialog_request: function(id, number, prompt, initial) {

@@ -3,7 +3,9 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/web/web_app.h"
@@ -18,11 +20,14 @@ std::unique_ptr<WebApp> app;
 
 extern "C" {
 
-// room: the room to start in, or null or empty for the app's first room. False if the app
-// was already started or the room does not exist (the app then starts in its first room).
-EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room) {
+// room: the room to start in, or null or empty for the app's first room; seed: a whole
+// number that makes the run repeatable, or below 0 for none. False if the app was already
+// started or the room does not exist (the app then starts in its first room).
+EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room, double seed) {
     if (app) return 0;
-    app = std::make_unique<WebApp>(room ? room : "");
+    std::optional<std::uint64_t> fixed;
+    if (seed >= 0 && seed < 18446744073709551616.0) fixed = static_cast<std::uint64_t>(seed);
+    app = std::make_unique<WebApp>(room ? room : "", fixed);
     return room && *room && app->world().roomName() != room ? 0 : 1;
 }
 
@@ -103,10 +108,15 @@ EMSCRIPTEN_KEEPALIVE void tandrel_dialog_answer(int id, const char* text) {
     if (app) app->dialog().answer(id, text);
 }
 
-// The JSON stays valid until the next call.
+// The JSON stays valid until the next call of either.
 EMSCRIPTEN_KEEPALIVE const char* tandrel_state() {
     static std::string json;
     json = app ? app->stateJson() : "{}";
+    return json.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tandrel_report() {
+    static std::string json;
+    json = app ? app->reportJson() : "{}";
     return json.c_str();
 }
 

@@ -127,6 +127,34 @@ var TS = {
     }
   },
 
+  // A text too large to copy within the quota is moved by removing it first, and put back
+  // if it still does not fit.
+  setAside(key, aside) {
+    let text = null;
+    try {
+      const s = window.localStorage;
+      text = s.getItem(key);
+      if (text === null) return true;
+      s.removeItem(aside);
+      try {
+        s.setItem(aside, text);
+      } catch (e) {
+        s.removeItem(key);
+        s.setItem(aside, text);
+      }
+      s.removeItem(key);
+      return true;
+    } catch (e) {
+      try {
+        if (text !== null && window.localStorage.getItem(key) === null)
+          window.localStorage.setItem(key, text);
+      } catch (e2) {
+        // storage refuses everything: nothing more to keep
+      }
+      return false;
+    }
+  },
+
   // --- text dialog ----------------------------------------------------------------------------
   dialogs: [], // {id, number, prompt, initial} waiting for the page to show them
 

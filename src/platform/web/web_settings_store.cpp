@@ -6,17 +6,23 @@
 
 namespace tandrel {
 
-std::optional<std::string> WebSettingsStore::load(const std::string& name) {
-    char* text = tandrel_js_storage_load(keyOf(name).c_str());
-    if (!text) return std::nullopt;
-    std::string out(text);
+SettingsStore::Stored WebSettingsStore::load(const std::string& name) {
+    int length = 0;
+    char* text =
+        tandrel_js_storage_load(keyOf(name).c_str(), static_cast<int>(kLargestText), &length);
+    if (!text) return {length < 0 ? Stored::State::unreadable : Stored::State::missing, {}};
+    Stored s{Stored::State::text, std::string(text, static_cast<std::size_t>(length))};
     std::free(text);
-    return out;
+    return s;
 }
 
-// localStorage.setItem replaces the whole value at once, so no half-written file can exist.
-void WebSettingsStore::save(const std::string& name, const std::string& text) {
-    tandrel_js_storage_save(keyOf(name).c_str(), text.c_str());
+void WebSettingsStore::replace(const std::string& name, const std::string& text) {
+    tandrel_js_storage_save(keyOf(name).c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+bool WebSettingsStore::setAside(const std::string& name) {
+    return tandrel_js_storage_set_aside(keyOf(name).c_str(),
+                                        keyOf(name + kDamagedSuffix).c_str()) != 0;
 }
 
 }  // namespace tandrel

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file as INI text in localStorage, one item per file name. A browser that
-// refuses storage (private mode, quota) reads as an empty file and drops writes.
+// refuses storage (private mode, quota) reads as an empty file and drops writes. A single
+// page writes an item at a time and setItem replaces it whole, so no lock is needed.
 
 #include "runtime/settings_store.h"
 
@@ -12,8 +13,9 @@ class WebSettingsStore : public SettingsStore {
     static std::string keyOf(const std::string& name) { return "tandrel/" + name; }
 
   protected:
-    std::optional<std::string> load(const std::string& name) override;
-    void save(const std::string& name, const std::string& text) override;
+    Stored load(const std::string& name) override;
+    void replace(const std::string& name, const std::string& text) override;
+    bool setAside(const std::string& name) override;
 };
 
 }  // namespace tandrel

@@ -35,8 +35,10 @@ void ui_defaults::onCreate() {
     // Without its base picture a control has no box and never hears the pointer. A world with
     // no pictures at all (a logic test) is fine; one that has pictures but not this one names
     // it wrong or forgot to add it.
-    sprite = world().pictures().idOf(baseImageName());
-    assert((sprite != noImage || world().pictures().count() == 0) && "no base picture");
+    // A control that has no box by design (the swipe detector) names no picture.
+    const char* name = baseImageName();
+    sprite = name ? world().pictures().idOf(name) : noImage;
+    assert((!name || sprite != noImage || world().pictures().count() == 0) && "no base picture");
     uiOrigXscale = imageXscale;
     uiOrigYscale = imageYscale;
     const Box b = box();

@@ -191,7 +191,8 @@ class ui_defaults : public Instance {
     void report(ReportWriter& out) const override;
 
   protected:
-    // Name of the picture that gives the control's box; each type has its own.
+    // Name of the picture that gives the control's box; each type has its own. nullptr: the
+    // control has no box by design.
     virtual const char* baseImageName() const { return "ui_defaults"; }
 
     void onCreate() override;

@@ -1,6 +1,7 @@
 #include "ui/core/ui_panel.h"
 
 #include "runtime/world.h"
+#include "ui/core/modal_request.h"
 
 namespace tandrel {
 
@@ -18,13 +19,7 @@ void ui_panel::onStep() {
         whatchanged = 2;
         w.notify(handle(), uiVisible == 0 ? kPush : kRestore, *this);
     }
-    if (uiSetModal == 1 && panelfocused == 0) {
-        w.notify(handle(), kModalOn, *this);
-        panelfocused = 1;
-    } else if (uiSetModal == 0 && panelfocused == 1) {
-        w.notify(handle(), kModalOff, *this);
-        panelfocused = 0;
-    }
+    followModalRequest(*this, uiSetModal, panelfocused, kModalOn, kModalOff);
 }
 
 void ui_panel::onNotify(int number, Instance& sender) {

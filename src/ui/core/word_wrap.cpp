@@ -1,5 +1,7 @@
 #include "ui/core/word_wrap.h"
 
+#include <algorithm>
+
 #include "runtime/text_lines.h"
 #include "runtime/text_metrics.h"
 
@@ -83,16 +85,46 @@ std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, d
 
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale, std::size_t shortest) {
-    std::string s(text);
     std::string probe;
-    while (!s.empty()) {
-        probe = s;
+    auto fits = [&](std::size_t length) {
+        probe.assign(text.substr(0, length));
         probe += 'X';
-        if (!(metrics.textWidth(font, probe) * xscale > width)) break;
-        s.erase(s.size() - lastCharLength(s));
-        if (utf8Length(s) < shortest) break;
+        return !(metrics.textWidth(font, probe) * xscale > width);
+    };
+    if (text.empty() || fits(text.size())) return std::string(text);
+    // The lengths that removing one last character at a time passes through, down to the one
+    // at which trimming stops without measuring (fewer than `shortest` characters, or none).
+    std::vector<std::size_t> lengths{text.size()};
+    std::size_t count = utf8Length(text);
+    do {
+        const std::size_t length = lengths.back();
+        const std::size_t cut = lastCharLength(text.substr(0, length));
+        count -= utf8Length(text.substr(length - cut, cut));
+        lengths.push_back(length - cut);
+    } while (lengths.back() > 0 && count >= shortest);
+    // The first of them that fits. A line break can make a shorter text wider (the "X" moves
+    // back onto a longer line), so a text of several lines is measured length by length. On
+    // one line a shorter text is never wider, and the first that fits is found by galloping
+    // and halving: measuring every length cost a long row its length squared at every draw.
+    const std::size_t last = lengths.size() - 1;
+    std::size_t found = 1;
+    if (textLines(text).size() > 1) {
+        while (found < last && !fits(lengths[found])) ++found;
+        return std::string(text.substr(0, lengths[found]));
     }
-    return s;
+    std::size_t tooWide = 0;
+    for (std::size_t step = 1; found < last && !fits(lengths[found]); step *= 2) {
+        tooWide = found;
+        found = std::min(found + step, last);
+    }
+    while (found - tooWide > 1) {
+        const std::size_t mid = tooWide + (found - tooWide) / 2;
+        if (fits(lengths[mid]))
+            found = mid;
+        else
+            tooWide = mid;
+    }
+    return std::string(text.substr(0, lengths[found]));
 }
 
 const std::string& TrimmedText::get(TextMetrics& metrics, int font, const std::string& text,

@@ -65,6 +65,8 @@ void buildCoreEffectsPage(GalleryKit& kit);
 void buildListsPage(GalleryKit& kit);
 // The text controls' page (text_pages.cpp).
 void buildTextPage(GalleryKit& kit);
+// The choice, value and gesture controls' page (choices_pages.cpp).
+void buildChoicesPage(GalleryKit& kit);
 
 // Turns the pages: builds the current one, destroys everything made since it was built when
 // the page changes. It receives the reports of the gallery's controls.

@@ -9,6 +9,7 @@ const std::vector<GalleryPage>& galleryPages() {
         {"animation, panel, bubbles", buildCoreEffectsPage},
         {"lists", buildListsPage},
         {"edit boxes, keyboard, textboxes", buildTextPage},
+        {"choices, dialog, values, swipe", buildChoicesPage},
     };
     return pages;
 }

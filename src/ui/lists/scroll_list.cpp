@@ -14,11 +14,16 @@ namespace {
 constexpr double kTapDistance = 15;  // a release nearer the press than this is a tap
 constexpr double kFlingWindowMs = 160;
 constexpr double kLargestRowSize = 100000;
+constexpr double kSizeSlack = 1e-6;
 
 }  // namespace
 
 double cleanRowSize(double size) {
     return std::isnan(size) ? 0 : std::clamp(size, 0.0, kLargestRowSize);
+}
+
+bool reaches(double length, double size) {
+    return length >= size - kSizeSlack;
 }
 
 double ScrollList::rowHeight() {
@@ -170,14 +175,17 @@ void ScrollList::springBack() {
             flicked = 0;
         }
     }
-    if (drawy < bottomline && noscroll == 0) {
+    // Rows that all fit spring back to the top: a list scrolled down before its rows became
+    // fewer would otherwise keep them out of sight, with no drag or wheel to bring them back.
+    const double lowest = noscroll == 0 ? bottomline : 0;
+    if (drawy < lowest) {
         if (rubberbanding == 0) {
             rubberbanding = 1;
-            bandstep = std::abs(std::trunc((drawy - bottomline) / 6)) + 2;
+            bandstep = std::abs(std::trunc((drawy - lowest) / 6)) + 2;
         }
         drawy += bandstep;
-        if (drawy >= bottomline) {
-            drawy = bottomline;
+        if (drawy >= lowest) {
+            drawy = lowest;
             rubberbanding = 0;
             flicked = 0;
         }

@@ -125,4 +125,10 @@ class ScrollList : public ui_defaults {
 // negative sizes count 0, huge ones are capped.
 double cleanRowSize(double size);
 
+// Whether a length of rows reaches a size of the box. A box size is a scale times the base
+// image and can miss the whole size it was set to by a rounding step, which would turn a list
+// exactly as long as its rows into one that scrolls (or back): lengths within a millionth of a
+// pixel count as equal.
+bool reaches(double length, double size);
+
 }  // namespace tandrel

@@ -50,10 +50,10 @@ void ui_listbox::onDraw(Canvas& canvas) {
     const double n = static_cast<double>(items.size());
     const double d = b.height - n * th;
     if (uiDrawHeader == 1) {
-        noscroll = d >= th ? 1 : 0;
+        noscroll = reaches(d, th) ? 1 : 0;
         bottomline = noscroll == 1 ? d : d - 2 * th;
     } else {
-        noscroll = d >= 0 ? 1 : 0;
+        noscroll = reaches(d, 0) ? 1 : 0;
         bottomline = noscroll == 1 ? d : d - th;
     }
     if (uiDrawSquare == 1) uiRadiusX = uiRadiusY = 0;

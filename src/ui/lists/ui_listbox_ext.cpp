@@ -75,8 +75,9 @@ void ui_listbox_ext::layOutRows(Canvas& canvas, double th, double margin, bool p
     };
     const double total = window_.layOut(
         items.size(), w, routine, itemspos, [](std::size_t, double) {}, draw, measure);
-    noscroll = total >= b.height ? 0 : 1;
+    noscroll = reaches(total, b.height) ? 0 : 1;
     bottomline = -(total - b.height);
+    if (noscroll == 0) bottomline = std::min(bottomline, 0.0);  // rows a rounding step short
 }
 
 }  // namespace tandrel

@@ -91,8 +91,9 @@ void ui_listbox_horz::layOutItems(Canvas& canvas, double tw, bool paint) {
         total = window_.layOut(items.size(), w, routine, itemspos, visit, draw, measure);
     else
         itemspos.assign(items.size(), 0);
-    noscroll = total >= b.width ? 0 : 1;
+    noscroll = reaches(total, b.width) ? 0 : 1;
     bottomline = lm == 0 ? -(total - b.width) : -(total - b.width + tw);
+    if (noscroll == 0) bottomline = std::min(bottomline, 0.0);  // items a rounding step short
 }
 
 void ui_listbox_horz::drawItem(Canvas& canvas, int index, double s, double tw, double height) {

@@ -32,13 +32,15 @@ class WindowedList : public ScrollList {
     // surface copied to (x, y).
     void endSurface(Canvas& canvas, double sx, double sy, double w, double h, double x, double y);
     void freeSurface();
-    // Calls a row-drawing routine at drawing opacity 0, to learn a row's size, and puts the
-    // opacity back to uiAlpha.
+    // Calls a row-drawing routine at drawing opacity 0, to learn a row's size, and puts back
+    // the opacity in force: that is uiAlpha, or a half for a disabled or blocked list, which
+    // putting back uiAlpha would have drawn at full opacity from the first row measured on.
     template <class F>
     double measureInvisibly(Canvas& canvas, F&& call) {
+        const double alpha = canvas.alpha();
         canvas.setAlpha(0);
         const double size = cleanRowSize(call());
-        canvas.setAlpha(uiAlpha);
+        canvas.setAlpha(alpha);
         return size;
     }
 

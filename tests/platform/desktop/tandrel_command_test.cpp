@@ -22,6 +22,9 @@ class TandrelCommand : public testing::Test {
         dir_ = fs::path(testing::TempDir()) /
                ("tandrel_cmd_" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
+        loop_ = (dir_ / "loop_a").string();
+        fs::create_symlink(dir_ / "loop_b", loop_);
+        fs::create_symlink(loop_, dir_ / "loop_b");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -35,6 +38,7 @@ class TandrelCommand : public testing::Test {
         return p.string();
     }
     fs::path dir_;
+    std::string loop_;  // a link that leads to itself
 };
 
 TEST_F(TandrelCommand, HelpListsTheOptions) {
@@ -60,6 +64,11 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
         {{"--headless", "--input", dir_.string()}, "cannot read the input script"},
         {{"--headless", "--input", script}, script + ":3: unknown event 'presss'"},
         {{"--headless", "--room", "nowhere"}, "no room named 'nowhere'"},
+        // Paths whose status cannot be read, and input that never ends.
+        {{"--headless", "--settings", loop_}, "cannot use the settings folder"},
+        {{"--headless", "--settings", (dir_ / std::string(300, 'x')).string()},
+         "cannot use the settings folder"},
+        {{"--headless", "--input", "/dev/zero"}, "is larger than 16 MB"},
     };
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);
@@ -151,11 +160,91 @@ TEST_F(TandrelCommand, TheSettingsFolderKeepsWhatTheGameSaves) {
     EXPECT_NE(proc::readAll(again).find("\"game_music_on\": 0"), std::string::npos);
 }
 
-TEST_F(TandrelCommand, AnUnwritableOutputFails) {
-    const proc::Result r = tandrel(
-        {"--headless", "--frames", "2", "--screenshot", (dir_ / "no" / "such" / "x.png").string()});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+// Every output is checked before the first frame: a long run never ends in an output it
+// cannot write, and nothing of a failed run is left behind.
+TEST_F(TandrelCommand, AnUnwritableOutputFailsBeforeAnyFrame) {
+    const std::string plain = file("plain.txt", "not a folder");
+    const fs::path shots = dir_ / "shots";
+    const std::string missing = (dir_ / "no" / "such" / "x").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--screenshot", missing + ".png"}, "cannot write " + missing + ".png"},
+        {{"--report", missing + ".json"}, "cannot write " + missing + ".json"},
+        {{"--report", dir_.string()}, "cannot write " + dir_.string()},
+        {{"--screenshots", plain + "/shots"}, "cannot make the screenshot folder"},
+        {{"--screenshots", loop_}, "cannot make the screenshot folder"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames",      "4",           "--every",
+                                         "1",          "--screenshots", shots.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const proc::Result r = tandrel(args);
+        EXPECT_EQ(r.status, 1) << c.says;
+        EXPECT_NE(r.err.find("tandrel: " + c.says), std::string::npos)
+            << "wanted: " << c.says << "\ngot: " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(shots / "frame_000001.png")) << c.says;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+// Without a display there is no window to play in: the command says so at once instead of
+// running a game nobody sees.
+TEST_F(TandrelCommand, NoDisplayPointsToHeadless) {
+    const proc::Result r =
+        proc::run({TANDREL_BINARY, "--frames", "3"}, (dir_ / "log").string(),
+                  std::chrono::seconds(20), {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("tandrel: there is no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// Frames that no output needs are not drawn; the pictures written are the same as when every
+// frame is, screen snapshots included: the test room takes one every 30 frames, and the pause
+// shows one of the game it froze.
+TEST_F(TandrelCommand, DrawingOnlyTheWrittenFramesChangesNoPicture) {
+    // Play, then the pause button, found in a first run's report.
+    const std::string first = file("first.json");
+    ASSERT_EQ(tandrel({"--headless", "--frames", "150", "--report", first}).status, 0);
+    const std::string json = proc::readAll(first);
+    const std::string play = "\"uiControlName\": \"playgame\"", pause = "\"type\": \"pause\"";
+    const std::string playAt =
+        std::to_string(fieldNear(json, play, "boxX") + fieldNear(json, play, "boxWidth") / 2) +
+        " " +
+        std::to_string(fieldNear(json, play, "boxY") + fieldNear(json, play, "boxHeight") / 2);
+    const std::string pauseAt = std::to_string(fieldNear(json, pause, "x")) + " " +
+                                std::to_string(fieldNear(json, pause, "y"));
+    const std::string paused =
+        file("pause.txt", "150 press " + playAt + "\n152 release " + playAt + "\n200 press " +
+                              pauseAt + "\n202 release " + pauseAt + "\n");
+
+    const fs::path all = dir_ / "all";
+    const std::string last = file("last.png"), report = file("report.json");
+    struct Case {
+        std::vector<std::string> args;
+        std::string frames;
+    };
+    const Case cases[] = {
+        {{"--room", "test"}, "95"},
+        {{"--input", paused, "--report", report}, "230"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", c.frames};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<std::string> every = args, once = args;
+        every.insert(every.end(), {"--screenshots", all.string(), "--every", "1"});
+        once.insert(once.end(), {"--screenshot", last});
+        ASSERT_EQ(tandrel(every).status, 0);
+        ASSERT_EQ(tandrel(once).status, 0);
+        const std::string shot = "frame_" + std::string(6 - c.frames.size(), '0') + c.frames;
+        EXPECT_EQ(proc::readAll(last), proc::readAll((all / (shot + ".png")).string()))
+            << c.args[1];
+    }
+    EXPECT_NE(proc::readAll(report).find("\"game_paused\": 1"), std::string::npos);
 }
 
 }  // namespace

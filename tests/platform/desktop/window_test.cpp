@@ -242,5 +242,16 @@ TEST_F(WindowTest, TypingGoesIntoTheGallerysEditBoxAsTyped) {
         << json.substr(0, 1500);
 }
 
+// A machine without a sound card: ALSA, tried for the sound, keeps its errors to itself, and a
+// run that ends well prints nothing.
+TEST_F(WindowTest, TheOnlyMessagesAreOurs) {
+    const proc::Result r = proc::run(
+        {TANDREL_BINARY, "--frames", "10", "--settings", (dir_ / "settings").string()},
+        (dir_ / "quiet").string(), 30s,
+        {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -1,11 +1,17 @@
 #include "platform/headless/file_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 namespace tandrel {
 namespace {
@@ -32,7 +38,17 @@ class FileSettingsStoreTest : public testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path file() const { return dir_ / "tandrel.ini"; }
-    fs::path temporary() const { return dir_ / "tandrel.ini.tmp"; }
+    double stored(const char* section, const char* key, double fallback) const {
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        return store.readNumber(section, key, fallback);
+    }
+    void write(const char* section, const char* key, double value) const {
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        store.writeNumber(section, key, value);
+        store.close();
+    }
 
     fs::path dir_;
 };
@@ -46,13 +62,37 @@ TEST_F(FileSettingsStoreTest, WhatIsSavedIsReadBackByANewStore) {
         store.close();
     }
     EXPECT_TRUE(fs::exists(file()));
-    EXPECT_FALSE(fs::exists(temporary()));
     FileSettingsStore again(dir_);
     again.open("tandrel.ini");
     EXPECT_EQ(again.readNumber("settings", "game_music_on", 1), 0);
     EXPECT_EQ(again.readText("settings", "game_touchfeed", "1"), "kQ==");
     EXPECT_EQ(again.readNumber("game", "firstrun", 7), 7);
     again.close();
+    // Only the file and its lock file are left in the folder.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"tandrel.ini", "tandrel.ini.lock"}));
+}
+
+TEST_F(FileSettingsStoreTest, EveryByteReadsBackAsWrittenAfterAnySave) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    const std::string values[] = {bytes, "\r" + bytes + " \"", "a \"quoted\" text\r"};
+    {
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            store.writeText("texts", std::to_string(i), values[i]);
+        store.close();
+    }
+    for (int save = 0; save < 2; ++save) {
+        write("game", "firstrun", save);  // a later save of another key changes none of them
+        FileSettingsStore store(dir_);
+        store.open("tandrel.ini");
+        for (std::size_t i = 0; i < std::size(values); ++i)
+            EXPECT_EQ(store.readText("texts", std::to_string(i), ""), values[i]) << i;
+    }
 }
 
 TEST_F(FileSettingsStoreTest, AMissingFileGivesDefaultsAndIsNotCreatedByReading) {
@@ -61,59 +101,167 @@ TEST_F(FileSettingsStoreTest, AMissingFileGivesDefaultsAndIsNotCreatedByReading)
     EXPECT_EQ(store.readNumber("game", "firstrun", 1), 1);
     EXPECT_EQ(store.readText("settings", "game_touchfeed", "1"), "1");
     store.close();
-    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_FALSE(fs::exists(dir_));
 }
 
-TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsAndStaysUntilTheGameSaves) {
+// A stray line loses nothing: the valid entries are read, and a save keeps the stray line.
+TEST_F(FileSettingsStoreTest, AStrayLineIsSkippedAndKeptBySaves) {
     fs::create_directories(dir_);
-    const std::string damaged[] = {
-        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
-        "[settings]\ngame_music_on = 0\nthis line is no setting\n",
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+    const struct {
+        std::string bytes;
+        double music;
+    } cases[] = {
+        {png, 1},
+        {"[settings]\ngame_music_on = 0\nthis line is no setting\n", 0},
+        {"[settings]\ngame_music_on: 1\ngame_music_on = 0\n", 0},
+        {std::string("[settings]\ngame_music_on=0\nbad\0line\n", 37), 0},
+        {"[settings] ; the sound\r\rgame_music_on=0\r", 0},
     };
-    for (const std::string& bytes : damaged) {
-        spit(file(), bytes);
-        FileSettingsStore store(dir_);
-        store.open("tandrel.ini");
-        EXPECT_EQ(store.readNumber("settings", "game_music_on", 1), 1);
-        store.close();
-        EXPECT_EQ(slurp(file()), bytes) << "loading alone must not touch the file";
-
-        store.open("tandrel.ini");
-        store.writeNumber("settings", "game_music_on", 0);
-        store.close();
-        FileSettingsStore again(dir_);
-        again.open("tandrel.ini");
-        EXPECT_EQ(again.readNumber("settings", "game_music_on", 1), 0);
-        again.close();
+    for (const auto& c : cases) {
+        spit(file(), c.bytes);
+        EXPECT_EQ(stored("settings", "game_music_on", 1), c.music) << c.bytes;
+        EXPECT_EQ(slurp(file()), c.bytes) << "loading alone must not touch the file";
+        write("game", "firstrun", 0);
+        EXPECT_EQ(stored("settings", "game_music_on", 1), c.music) << c.bytes;
+        EXPECT_EQ(stored("game", "firstrun", 1), 0) << c.bytes;
+        EXPECT_EQ(slurp(file()).substr(0, c.bytes.size()), c.bytes) << "the old lines stay";
     }
 }
 
-TEST_F(FileSettingsStoreTest, AnInterruptedSaveLeavesTheOldFileWhole) {
+TEST_F(FileSettingsStoreTest, AFileOverTheCapIsMovedAsideByTheFirstSave) {
     fs::create_directories(dir_);
-    spit(file(), "[game]\nfirstrun = 0\n");
-    // A save that died half way leaves a partial temporary file beside the real one.
-    spit(temporary(), "[game]\nfirstru");
-    FileSettingsStore store(dir_);
-    store.open("tandrel.ini");
-    EXPECT_EQ(store.readNumber("game", "firstrun", 1), 0);
-    store.writeNumber("settings", "game_music_on", 1);
-    store.close();
-    EXPECT_FALSE(fs::exists(temporary()));
-    FileSettingsStore again(dir_);
-    again.open("tandrel.ini");
-    EXPECT_EQ(again.readNumber("game", "firstrun", 1), 0);
-    EXPECT_EQ(again.readNumber("settings", "game_music_on", 0), 1);
-    again.close();
+    for (char fill : {'a', 'b'}) {
+        const std::string huge =
+            "[settings]\ngame_music_on=0\n;" + std::string(SettingsStore::kLargestText, fill);
+        spit(file(), huge);
+        EXPECT_EQ(stored("settings", "game_music_on", 1), 1);
+        EXPECT_EQ(fs::file_size(file()), huge.size()) << "loading alone must not touch the file";
+        write("game", "firstrun", 0);
+        EXPECT_EQ(slurp(file()), "[game]\nfirstrun=0\n");
+        EXPECT_EQ(slurp(dir_ / "tandrel.ini.damaged"), huge) << "the latest one is kept aside";
+    }
 }
 
-TEST_F(FileSettingsStoreTest, ASaveThatCannotWriteKeepsTheOldFile) {
-    fs::create_directories(temporary());  // the temporary file cannot be made
-    spit(file(), "[game]\nfirstrun = 0\n");
+// A pipe or a folder at the settings name holds nothing and never blocks a load.
+TEST_F(FileSettingsStoreTest, SomethingThatIsNoFileReadsAsEmptyAndIsMovedAside) {
+    fs::create_directories(dir_);
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    EXPECT_EQ(stored("settings", "game_music_on", 7), 7);
+    write("settings", "game_music_on", 0);
+    EXPECT_EQ(stored("settings", "game_music_on", 7), 0);
+    EXPECT_EQ(fs::status(dir_ / "tandrel.ini.damaged").type(), fs::file_type::fifo);
+}
+
+// Two stores on one folder, as two game windows: each save adds its keys to what the other
+// saved in between, never to the copy it read when it opened.
+TEST_F(FileSettingsStoreTest, AWriterNeverDropsTheKeysOfAnother) {
+    FileSettingsStore sound(dir_), score(dir_);
+    sound.open("tandrel.ini");
+    score.open("tandrel.ini");
+    score.writeText("settings", "game_touchfeed", "kQ==");
+    score.close();
+    sound.writeNumber("settings", "game_music_on", 0);
+    sound.close();
+    FileSettingsStore again(dir_);
+    again.open("tandrel.ini");
+    EXPECT_EQ(again.readText("settings", "game_touchfeed", "1"), "kQ==");
+    EXPECT_EQ(again.readNumber("settings", "game_music_on", 1), 0);
+}
+
+TEST_F(FileSettingsStoreTest, ASaveWaitsForTheLockOfAnotherWriter) {
+    fs::create_directories(dir_);
+    spit(file(), "[game]\nfirstrun=0\n");
+    const int lock = ::open((dir_ / "tandrel.ini.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     FileSettingsStore store(dir_);
+    store.open("tandrel.ini");  // loading never waits
+    EXPECT_EQ(store.readNumber("game", "firstrun", 1), 0);
+    store.writeNumber("game", "firstrun", 2);
+    // The other writer, inside its lock, saves while this one waits.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        spit(file(), "[game]\nfirstrun=0\n[settings]\ngame_music_on=0\n");
+        ::close(lock);
+    });
+    store.close();
+    other.join();
+    EXPECT_EQ(stored("game", "firstrun", 1), 2);
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+}
+
+// An update holds the lock from its open: a writer that saves meanwhile waits, then adds its
+// keys to the update's file.
+TEST_F(FileSettingsStoreTest, AnUpdateHoldsOtherWritersOffFromOpenToClose) {
+    write("game", "best", 5);
+    FileSettingsStore update(dir_);
+    update.openToUpdate("tandrel.ini");
+    std::thread other([&] { write("settings", "game_music_on", 0); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 1) << "the other writer waits";
+    update.writeNumber("game", "best", update.readNumber("game", "best", 0) + 1);
+    update.close();
+    other.join();
+    EXPECT_EQ(stored("game", "best", 0), 6);
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+}
+
+TEST_F(FileSettingsStoreTest, TemporaryFilesOfSavesThatDiedAreRemoved) {
+    fs::create_directories(dir_);
+    spit(file(), "[game]\nfirstrun = 0\n");
+    // Saves that died half way left partial temporary files beside the real one.
+    const fs::path oldName = dir_ / "tandrel.ini.tmp", stale = dir_ / "tandrel.ini.tmp-Ab12Cd",
+                   fresh = dir_ / "tandrel.ini.tmp-Xy34Zw";
+    for (const fs::path& p : {oldName, stale, fresh}) spit(p, "[game]\nfirstru");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(stored("game", "firstrun", 1), 0);
+    write("settings", "game_music_on", 1);
+    EXPECT_FALSE(fs::exists(oldName));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "it may be another writer's, under way";
+    EXPECT_EQ(stored("game", "firstrun", 1), 0);
+    EXPECT_EQ(stored("settings", "game_music_on", 0), 1);
+}
+
+TEST_F(FileSettingsStoreTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
+    fs::create_directories(dir_);
+    const fs::path victim = dir_.string() + "_victim";
+    spit(victim, "precious");
+    for (const char* planted : {"tandrel.ini.tmp", "tandrel.ini.lock", "tandrel.ini.damaged"})
+        fs::create_symlink(victim, dir_ / planted);
+    write("game", "firstrun", 0);
+    write("settings", "game_music_on", 0);
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_EQ(stored("game", "firstrun", 1), 0);
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+    fs::remove(victim);
+}
+
+// A settings file that is a link is read through it; a save replaces the link with a file
+// and leaves its target as it was.
+TEST_F(FileSettingsStoreTest, ASettingsFileThatIsALinkIsReadAndReplaced) {
+    fs::create_directories(dir_);
+    const fs::path target = dir_.string() + "_target.ini";
+    spit(target, "[game]\nfirstrun=0\n");
+    fs::create_symlink(target, file());
+    EXPECT_EQ(stored("game", "firstrun", 1), 0);
+    write("settings", "game_music_on", 0);
+    EXPECT_EQ(slurp(target), "[game]\nfirstrun=0\n");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_EQ(stored("game", "firstrun", 1), 0);
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+    fs::remove(target);
+}
+
+TEST_F(FileSettingsStoreTest, AFolderThatCannotBeMadeLosesTheSaveQuietly) {
+    spit(dir_, "a file where the folder should be");
+    FileSettingsStore store(dir_ / "sub");
     store.open("tandrel.ini");
     store.writeNumber("game", "firstrun", 5);
     store.close();
-    EXPECT_EQ(slurp(file()), "[game]\nfirstrun = 0\n");
+    EXPECT_EQ(slurp(dir_), "a file where the folder should be");
+    fs::remove(dir_);
 }
 
 TEST_F(FileSettingsStoreTest, NamesThatAreNotPlainFileNamesAreNeverTouched) {

@@ -52,9 +52,31 @@ TEST(TrimToWidth, KeepsAtLeastOneCharacterOfALongerText) {
         {"abcd", 10, "a"},                             // stops below two characters
         {"W", 10, ""},                                 // a single character too wide goes
         {"\xc3\xa9\xc3\xa9\xc3\xa9", 10, "\xc3\xa9"},  // whole characters, not bytes
+        {"abcdefghijklmnopqrstuvwxyz0123456789", 100, "abcdefghijk"},
+        {"ab#cdefghijklmnopqrstuvw", 100, "ab#cdefghijklm"},  // lines measured apart
+        {"abcdefghijkl#mnopqrstuvwxyz", 100, "abcdefghijkl#mnopqrstuvw"},
     };
     HeadlessPlatform q;
     for (const Case& k : cases) EXPECT_EQ(trimToWidth(q.canvas, 0, k.text, k.width, 1), k.trimmed);
+}
+
+// A long row is trimmed in a few measures, not one per character removed: a row of 40,000
+// characters took two seconds a frame.
+TEST(TrimToWidth, ALongTextTakesAFewMeasures) {
+    struct Counting : TextMetrics {
+        HeadlessPlatform q;
+        int measures = 0;
+        double textWidth(int font, std::string_view s) override {
+            ++measures;
+            return q.canvas.textWidth(font, s);
+        }
+        double textHeight(int font, std::string_view s) override {
+            return q.canvas.textHeight(font, s);
+        }
+    } m;
+    EXPECT_EQ(trimToWidth(m, 0, std::string(100000, 'a') + "\xc3\xa9", 100, 1),
+              std::string(11, 'a'));
+    EXPECT_LT(m.measures, 60);
 }
 
 class Label : public UiTest {

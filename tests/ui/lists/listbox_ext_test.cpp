@@ -96,6 +96,13 @@ TEST_F(ExtList, RowsOfTheirOwnHeightsMoveTheLowestOffsetAsTheListScrolls) {
     // Total at the top: rows starting up to 211 drawn (0..4: 40, 60, 40, 60, 40 = 240 > 211
     // after row 4), 35 rows of 21 after.
     EXPECT_DOUBLE_EQ(atTop, -(240 + 35 * kTh - 210));
+
+    // A disabled list's rows stay at half opacity after the rows measured invisibly.
+    l.uiEnabled = 0;
+    alphas.clear();
+    frame();
+    ASSERT_FALSE(alphas.empty());
+    for (double a : alphas) EXPECT_TRUE(a == 0 || a == 0.5) << a;
 }
 
 TEST_F(ExtList, ARowTallerThanTheMarginBeginningAboveItIsNotDrawn) {
@@ -108,25 +115,34 @@ TEST_F(ExtList, ARowTallerThanTheMarginBeginningAboveItIsNotDrawn) {
         (void)top;
         return i == 0 ? 300.0 : 21.0;
     };
+    frame();  // the tall row makes the list scroll
+    drawnAt.clear();
     l.drawy = -100;  // row 0 runs from 0 to 300, begins 100 above the window
     frame();
     EXPECT_EQ(std::count(drawnAt.begin(), drawnAt.end(), 0), 0);
     EXPECT_NE(std::count(drawnAt.begin(), drawnAt.end(), 1), 0);
 }
 
+// Also where the box's scale makes its height a rounding step more than the rows (11 rows).
 TEST_F(ExtList, RowsExactlyAsHighAsTheListScrollButRestAtZero) {
-    auto& l = ext(10);  // 210
-    EXPECT_EQ(l.noscroll, 0);
-    EXPECT_EQ(l.bottomline, 0);
-    for (const DrawCall& c : calls(DrawOp::image)) EXPECT_NE(c.frame, 4);
-    p.press(150, 150);
-    frame();
-    p.move(150, 180);
-    frame();
-    EXPECT_EQ(l.drawy, 30);
-    p.release(150, 180);
-    frames(20);
-    EXPECT_EQ(l.drawy, 0);
+    for (int n : {10, 11, 22, 44}) {
+        SCOPED_TRACE(n);
+        auto& l = list<ui_listbox_ext>(100, 100, 200, n * kTh);
+        l.items = numberedRows(n);
+        frame();
+        EXPECT_EQ(l.noscroll, 0);
+        EXPECT_EQ(l.bottomline, 0);
+        for (const DrawCall& c : calls(DrawOp::image)) EXPECT_NE(c.frame, 4);
+        p.press(150, 150);
+        frame();
+        p.move(150, 180);
+        frame();
+        EXPECT_EQ(l.drawy, 30);
+        p.release(150, 180);
+        frames(20);
+        EXPECT_EQ(l.drawy, 0);
+        l.destroy();
+    }
 }
 
 TEST_F(ExtList, MoveToTopJumpsAtTheNextStep) {

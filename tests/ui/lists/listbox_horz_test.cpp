@@ -129,6 +129,21 @@ TEST_F(Strip, TapRightOfTheLastItemKeepsTheSelectionAndStillReports) {
     for (const DrawCall& c : calls(DrawOp::image)) EXPECT_NE(c.frame, 3);  // no arrows
 }
 
+// Items exactly as wide as the strip scroll, resting at 0, also where the box's scale makes
+// the strip a rounding step wider than its items (84 = 4 x 21 on a base 300 wide).
+TEST_F(Strip, ItemsExactlyAsWideAsTheStripCanScroll) {
+    for (double tw : {100.0, 21.0}) {
+        SCOPED_TRACE(tw);
+        auto& l = list<ui_listbox_horz>(100, 100, 4 * tw, 100);
+        l.items = numberedRows(4);
+        l.uiItemWidth = tw;
+        frames(2);
+        EXPECT_EQ(l.noscroll, 0);
+        EXPECT_EQ(l.bottomline, 0);
+        l.destroy();
+    }
+}
+
 TEST_F(Strip, LeftMarginMovesTheItemsAndTheLowestOffset) {
     auto& l = strip(10);
     l.uiLeftMargin = 40;

@@ -148,6 +148,16 @@ TEST_F(Listbox, SpringsBackInStepsOfASixthPlusTwo) {
     EXPECT_DOUBLE_EQ(l.drawy, l.bottomline - 23);
     frames(5);
     EXPECT_DOUBLE_EQ(l.drawy, l.bottomline);
+
+    // Rows that all fit after the list was scrolled down (new, fewer items) come back to the
+    // top: left there they would stay out of sight, with no drag or wheel to bring them back.
+    l.drawy = -300;
+    l.items = numberedRows(3);
+    frames(20);
+    EXPECT_EQ(l.noscroll, 1);
+    EXPECT_EQ(l.drawy, 0);
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts().front(), "row 0");
 }
 
 TEST_F(Listbox, OverPullingByAThirdEndsTheDragWhileTheFingerIsDown) {
@@ -459,6 +469,24 @@ TEST_F(Listbox, OpensAsADropDownThatReportsOnlyToItsCombobox) {
     ASSERT_EQ(owner.got.size(), 1u);
     EXPECT_EQ(owner.got[0].sender, "drop");
     EXPECT_TRUE(got.got.empty());
+}
+
+// A drop-down is exactly as high as its rows, whatever the row count: the scale that sizes it
+// may make its box a rounding step short of n x th, which must not count as scrolling.
+TEST_F(Listbox, ADropDownAsHighAsItsRowsNeverScrolls) {
+    auto& combo = make<ui_defaults>(50, 50);
+    for (int font : {0, 1}) {
+        combo.uiFont = font;
+        const double th = font == 0 ? kTh : 29;
+        for (int n = 1; n <= 60; ++n) {
+            auto& l = make<ui_listbox>(60, 83);
+            l.openAsDropDown(combo, numberedRows(n), n * th);
+            frame();
+            EXPECT_EQ(l.noscroll, 1) << "font " << font << ", " << n << " rows";
+            EXPECT_EQ(calls(DrawOp::roundRect).size(), 2u);  // background, outline: no footer
+            l.destroy();
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include "platform/desktop/world_report.h"
-
-#include <fstream>
-#include <iterator>
+#include "app/world_report.h"
 
 #include "app/globals.h"
 #include "runtime/report_writer.h"
@@ -9,11 +6,12 @@
 
 namespace tandrel {
 
-std::string worldReportJson(World& world, std::uint64_t seed) {
+std::string worldReportJson(World& world, const std::string& extraMembers) {
     std::string out = "{\n";
     out += "  \"frames\": " + std::to_string(world.frameCount()) + ",\n";
-    out += "  \"seed\": " + std::to_string(seed) + ",\n";
+    out += "  \"seed\": " + std::to_string(world.random().seed()) + ",\n";
     out += "  \"room\": " + jsonQuote(world.roomName()) + ",\n";
+    if (!extraMembers.empty()) out += "  " + extraMembers + ",\n";
     ReportWriter g;
     globals(world).report(g);
     out += "  \"globals\": {" + g.jsonMembers() + "},\n";
@@ -29,21 +27,6 @@ std::string worldReportJson(World& world, std::uint64_t seed) {
     }
     out += first ? "]\n}\n" : "\n  ]\n}\n";
     return out;
-}
-
-bool writeTextFile(const std::string& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f << text;
-    f.close();
-    return !f.fail();
-}
-
-bool readTextFile(const std::string& path, std::string& text) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
 }
 
 }  // namespace tandrel

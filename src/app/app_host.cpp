@@ -1,0 +1,60 @@
+#include "app/app_host.h"
+
+#include "app/autoplay.h"
+#include "app/leaderboard_screen.h"
+#include "app/local_game_services.h"
+#include "app/rooms.h"
+
+namespace tandrel {
+
+struct AppHost::PlayerFeed : InputFeed {
+    explicit PlayerFeed(World& world) : player(world) {
+        player.setStopScore(AutoplayPlayer::kDemoStopScore);
+    }
+    void feed() override { player.afterFrame(); }
+    AutoplayPlayer player;
+};
+
+AppHost::AppHost(const Services& services) : own_(std::in_place, services), host_(*own_) {
+    setUpWorld(world());
+}
+
+AppHost::AppHost(const Services& services, Canvas& canvas)
+    : own_(std::in_place, services, canvas), host_(*own_) {
+    setUpWorld(world());
+}
+
+AppHost::AppHost(WorldHost& host) : host_(host) {
+    setUpWorld(world());
+}
+
+AppHost::~AppHost() {
+    setAutoplay(false);  // a borrowed world host keeps no feed of ours
+}
+
+bool AppHost::start(const std::string& name) {
+    return world().startRoom(name.empty() ? std::string(firstRoomName(world())) : name);
+}
+
+void AppHost::fixSeed(std::uint64_t seed) {
+    world().fixSeed(seed);
+}
+
+void AppHost::showLeaderboardsIn(LocalGameServices& services) {
+    services.onShow = [this](const std::vector<double>& scores) {
+        showLeaderboardScreen(world(), scores);
+    };
+}
+
+void AppHost::setAutoplay(bool on) {
+    if (on == autoplay()) return;
+    if (on) {
+        player_ = std::make_unique<PlayerFeed>(world());
+        host_.addFeed(*player_);
+    } else {
+        host_.removeFeed(*player_);
+        player_.reset();
+    }
+}
+
+}  // namespace tandrel

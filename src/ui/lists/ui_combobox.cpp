@@ -1,0 +1,133 @@
+#include "ui/lists/ui_combobox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/report_writer.h"
+#include "runtime/world.h"
+#include "ui/core/word_wrap.h"
+#include "ui/lists/ui_listbox.h"
+
+namespace tandrel {
+
+// ============================================================================ open and close
+
+void ui_combobox::onPointerPress() {
+    ui_defaults::onPointerPress();
+    if (!takesPointer()) return;
+    if (isOpen())
+        setTimer(kCloseTimer, 1);
+    else
+        open();
+}
+
+void ui_combobox::open() {
+    // Nothing to choose from: a list of no rows would be a strip of no height.
+    if (items.empty()) return;
+    World& w = world();
+    const Box b = box();
+    const double n = static_cast<double>(items.size());
+    const double th = w.canvas().textHeight(uiFont, "XgpT") * uiYscale + 5;
+    lineheight = th;
+    cx1 = b.left + 10;
+    cy1 = b.top + b.height + 1;
+    cx2 = cx1 + b.width;
+    cy2 = cy1 + n * th;
+    if (cy2 > w.roomHeight() || uiDrawArrowUp == 1) {
+        // Above instead, ending 2 pixels above the top; upward from now on.
+        cy1 = cy1 - (cy2 - cy1) - b.height - 3;
+        cy2 = cy1 + n * th;
+        uiDrawArrowUp = 1;
+    }
+    setCoveredMouse(0);
+    ui_listbox& list = w.create<ui_listbox>(cx1, cy1);
+    list.openAsDropDown(*this, items, cy2 - cy1);
+    lookupid = list.handle();
+    // Focus tracking on for every control, so that any press that moves the focus closes it.
+    w.each<ui_defaults>([](ui_defaults& c) { c.inForm = 1; });
+}
+
+void ui_combobox::setCoveredMouse(int on) {
+    for (Instance* i :
+         world().overlapping(Box{cx1, cy1, cx2 - cx1, cy2 - cy1}, ui_defaults::staticType()))
+        static_cast<ui_defaults*>(i)->uiMouseHandle = on;
+}
+
+void ui_combobox::close() {
+    if (!isOpen()) return;
+    // Also a control that had the pointer off before the list opened gets it back.
+    setCoveredMouse(1);
+    world().destroy(lookupid);
+    lookupid = noone;
+}
+
+void ui_combobox::onTimer(int index) {
+    ui_defaults::onTimer(index);
+    if (index == kCloseTimer) close();
+}
+
+void ui_combobox::onDestroy() {
+    close();
+    ui_defaults::onDestroy();
+}
+
+// ============================================================================ pick
+
+void ui_combobox::onNotify(int number, Instance& sender) {
+    ui_defaults::onNotify(number, sender);
+    if (number == kPick) pick(sender);
+}
+
+void ui_combobox::pick(const Instance& sender) {
+    // ScrollList is a C++ base of the lists, not an object type: ask C++.
+    const auto* list = dynamic_cast<const ScrollList*>(&sender);
+    if (!list || list->itemindex < 0) return;
+    // An index past the list's rows names no choice.
+    if (list->itemindex >= static_cast<int>(list->items.size())) return;
+    uiTextValue = list->items[static_cast<std::size_t>(list->itemindex)];
+    itemindex = list->itemindex;
+    modified = 1;
+    notifyEventObject(Reach::typeOnly);
+    setTimer(kCloseTimer, std::max(1, world().fps() / 5));
+    clickSound();
+}
+
+// ============================================================================ drawing
+
+void ui_combobox::onDraw(Canvas& canvas) {
+    ui_defaults::onDraw(canvas);
+    if (uiRefresh == 1) {
+        uiRefresh = 0;
+        if (uiFocusID != lookupid && uiFocusID != handle()) setTimer(kCloseTimer, 1);
+    }
+    if (drawsNothing()) return;
+    const Box b = box();
+    canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY, uiBackColor,
+                     uiBackColor, false);
+
+    const double margin =
+        std::trunc((b.height - canvas.textHeight(uiFont, uiTextValue) * uiYscale) / 2);
+    const std::string shown = trimToWidth(canvas, uiFont, uiTextValue, b.width, uiXscale, 3);
+    if (!shown.empty()) {
+        TextStyle style;
+        style.font = uiFont;
+        style.halign = hAlignOf(uiAlign);
+        style.xscale = uiXscale;
+        style.yscale = uiYscale;
+        style.color = uiTextColor;
+        const double anchor = uiAlign == 1   ? b.left + std::trunc(b.width / 2)
+                              : uiAlign == 2 ? b.left + b.width - 5
+                                             : b.left + 5;
+        canvas.text(anchor, b.top + margin, shown, style);
+    }
+    canvas.image(sprite, uiDrawArrowUp == 1 ? kArrowUp : kArrowDown, b.left + b.width - 34,
+                 b.top + (b.height - spriteHeight()) / 2 + 1);
+}
+
+void ui_combobox::report(ReportWriter& out) const {
+    ui_defaults::report(out);
+    out.add("itemindex", static_cast<double>(itemindex));
+    out.add("isOpen", isOpen() ? 1.0 : 0.0);
+}
+
+}  // namespace tandrel

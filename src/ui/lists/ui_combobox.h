@@ -1,0 +1,55 @@
+#pragma once
+// ui_combobox: the current choice on one line with an arrow at its right end. A press opens a
+// drop-down ui_listbox below it, or above it for good once there was no room below; a tapped
+// row becomes the choice at once, is reported to an object type (a type-only reporter), and
+// the list closes a fifth of a second later. A second press, or a press elsewhere that moves
+// the focus, closes it without a choice. The controls the open list covers ignore the pointer
+// until it closes. The combobox owns its open list (lookupid) and destroys it on the close and
+// with itself; either way the covered controls get the pointer back.
+
+#include <string>
+#include <vector>
+
+#include "ui/core/ui_defaults.h"
+
+namespace tandrel {
+
+class ui_combobox : public ui_defaults {
+    TANDREL_TYPE(ui_combobox, ui_defaults)
+
+  public:
+    static constexpr int kPick = 0;        // from the open list: its itemindex is the choice
+    static constexpr int kCloseTimer = 0;  // frame timer: the close
+    static constexpr int kArrowDown = 4;   // frames of the base image
+    static constexpr int kArrowUp = 5;
+
+    std::vector<std::string> items{"Items Not Set"};
+    int itemindex = -1;
+    int uiDrawArrowUp = 0;
+    Handle lookupid = noone;
+    double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+    double lineheight = 24;
+
+    ui_combobox() { inForm = 1; }
+
+    bool isOpen() const { return !lookupid.none(); }
+
+    void report(ReportWriter& out) const override;
+
+  protected:
+    const char* baseImageName() const override { return "ui_combobox"; }
+    void onDestroy() override;
+    void onPointerPress() override;
+    void onNotify(int number, Instance& sender) override;
+    void onTimer(int index) override;
+    void onDraw(Canvas& canvas) override;
+
+  private:
+    void open();
+    void pick(const Instance& sender);
+    void close();
+    // Sets uiMouseHandle on every control whose box overlaps the covered rectangle.
+    void setCoveredMouse(int on);
+};
+
+}  // namespace tandrel

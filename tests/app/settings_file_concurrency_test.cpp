@@ -1,0 +1,135 @@
+// Two game processes on one settings folder, as two windows: one switches the sound on and
+// off and starts again (loading the file each time), the other ends game after game with a
+// new best score. Neither loses the other's keys, no load sees a torn file, and at the end
+// the file holds the best score reached.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/globals.h"
+#include "app/local_game_services.h"
+#include "app/settings_file.h"
+#include "platform/headless/file_settings_store.h"
+#include "runtime/ini_document.h"
+#include "runtime/world.h"
+
+namespace tandrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kHammering = std::chrono::seconds(2);
+
+struct Game {
+    explicit Game(const fs::path& dir) : store(dir) {
+        Services s;
+        s.settings = &store;
+        world = std::make_unique<World>(s);
+    }
+    FileSettingsStore store;
+    std::unique_ptr<World> world;
+};
+
+// Runs `body` until the time is up in a child process; its return value is the exit status.
+pid_t inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    return pid;
+}
+
+TEST(SettingsFileConcurrency, TwoProcessesKeepEveryKeyAndTheBestScore) {
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         ("tandrel_concurrency_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    const auto until = std::chrono::steady_clock::now() + kHammering;
+    const auto running = [&] { return std::chrono::steady_clock::now() < until; };
+
+    const pid_t sound = inChild([&] {
+        Game game(dir);
+        Globals& g = globals(*game.world);
+        int best = 1;
+        while (running()) {
+            loadini(*game.world);
+            if (g.highScore < best) return 3;  // a torn or stale file would read lower
+            best = g.highScore;
+            g.game_music_on = 1 - g.game_music_on;
+            saveini(*game.world, 0);
+        }
+        std::ofstream(dir / "music") << g.game_music_on;
+        return 0;
+    });
+    const pid_t games = inChild([&] {
+        Game game(dir);
+        Globals& g = globals(*game.world);
+        loadini(*game.world);
+        while (running()) {
+            ++g.highScore;
+            saveini(*game.world, 1);
+        }
+        std::ofstream(dir / "best") << g.highScore;
+        return 0;
+    });
+    ASSERT_GT(sound, 0);
+    ASSERT_GT(games, 0);
+    for (pid_t pid : {sound, games}) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (pid == sound ? "the sound process" : "the games process") << " status " << status;
+    }
+    int best = 0, music = -1;
+    std::ifstream(dir / "best") >> best;
+    std::ifstream(dir / "music") >> music;
+    EXPECT_GT(best, 10);
+
+    std::ifstream in(dir / kSettingsFileName, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(IniDocument::parse(text).skippedLines(), 0u) << text;
+    Game after(dir);
+    loadini(*after.world);
+    EXPECT_EQ(globals(*after.world).highScore, best) << text;
+    EXPECT_EQ(globals(*after.world).game_music_on, music) << text;
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"best", "music", "tandrel.ini", "tandrel.ini.lock"}));
+    fs::remove_all(dir);
+}
+
+// Two windows posting scores to the local leaderboard at once: every post is read, merged and
+// written under the lock, so the board ends with the ten best of all the scores posted.
+TEST(SettingsFileConcurrency, TwoProcessesPostingScoresKeepTheTenBest) {
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("tandrel_board_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    constexpr int kPosts = 150;
+    std::vector<pid_t> pids;
+    for (int first : {0, 1})
+        pids.push_back(inChild([&] {
+            FileSettingsStore store(dir);
+            LocalGameServices services(store, "board");
+            for (int i = 0; i < kPosts; ++i) services.postScore("board", first + 2 * i);
+            return 0;
+        }));
+    for (pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    FileSettingsStore store(dir);
+    LocalGameServices services(store, "board");
+    std::vector<double> best;
+    for (int s = 2 * kPosts - 1; s >= 2 * kPosts - LocalGameServices::kKept; --s) best.push_back(s);
+    EXPECT_EQ(services.scores("board"), best);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tandrel

@@ -1,0 +1,205 @@
+#include "list_fixture.h"
+#include "ui/core/ui_button.h"
+#include "ui/core/ui_label.h"
+#include "ui/core/ui_panel.h"
+#include "ui/lists/ui_combobox.h"
+#include "ui/lists/ui_listbox.h"
+
+namespace tandrel::test {
+namespace {
+
+// A 200 x 28 combobox at (100, 100) with three rows of 21: the list covers (110, 129) to
+// (310, 192) when it opens downward.
+class Combobox : public ListTest {
+  protected:
+    Combobox() : c(make<ui_combobox>(100, 100)) {
+        c.items = {"Red", "Green", "Blue"};
+        c.uiControlName = "combo";
+        c.uiEventObject = EventObject::of<receiver>();
+        c.uiEventNum = 3;
+        c.uiClickSound = 4;
+        frame();
+    }
+    void openIt() {
+        p.tap(150, 110);
+        frame();
+    }
+    ui_listbox* list() { return p.world.get<ui_listbox>(c.lookupid); }
+    ui_combobox& c;
+};
+
+TEST_F(Combobox, OpensBelowOffsetTenRight) {
+    openIt();
+    ASSERT_TRUE(list());
+    EXPECT_EQ(list()->x, 110);
+    EXPECT_EQ(list()->y, 129);
+    EXPECT_EQ(list()->boxWidth(), 200);  // equal base images: as wide as the combobox
+    EXPECT_DOUBLE_EQ(list()->boxHeight(), 3 * kTh);
+    EXPECT_EQ(list()->items, c.items);
+    EXPECT_EQ(list()->itemindex, -1);
+    EXPECT_EQ(list()->depth, -10000);
+    EXPECT_EQ(c.lineheight, kTh);
+    EXPECT_EQ(c.uiDrawArrowUp, 0);
+}
+
+TEST_F(Combobox, PickShowsAndReportsAtOnceAndClosesAFifthOfASecondLater) {
+    openIt();
+    p.tap(150, 129 + kTh + 5);  // "Green"
+    int closedAfter = 0;
+    for (int i = 1; i <= 12 && closedAfter == 0; ++i) {
+        frame();
+        if (i == 1) {
+            EXPECT_EQ(c.uiTextValue, "Green");
+            EXPECT_EQ(c.itemindex, 1);
+            EXPECT_EQ(c.modified, 1);
+            ASSERT_EQ(got.got.size(), 1u);
+            EXPECT_EQ(got.got[0].number, 3);
+            EXPECT_EQ(got.got[0].sender, "combo");
+        }
+        if (!c.isOpen()) closedAfter = i;
+    }
+    EXPECT_EQ(closedAfter, 1 + 30 / 5);  // the release frame, then 6 frames
+    EXPECT_EQ(count<ui_listbox>(), 0u);
+    EXPECT_EQ(p.sound.played().back(), 4);
+}
+
+TEST_F(Combobox, OpensAboveWhenThereIsNoRoomAndStaysUpward) {
+    c.y = 440;  // 440 + 28 + 1 + 63 > 480
+    frame();
+    p.tap(150, 450);
+    frame();
+    ASSERT_TRUE(list());
+    EXPECT_EQ(c.uiDrawArrowUp, 1);
+    EXPECT_EQ(c.cy2, 440 - 2);
+    EXPECT_EQ(list()->y, 440 - 2 - 3 * kTh);
+    EXPECT_EQ(calls(DrawOp::image).back().frame, ui_combobox::kArrowUp);
+    p.tap(150, 450);  // a second press closes it
+    frames(2);
+    EXPECT_FALSE(c.isOpen());
+    c.y = 100;
+    frame();
+    openIt();
+    EXPECT_EQ(c.cy2, 98);  // room below now, still upward
+    EXPECT_TRUE(got.got.empty());
+}
+
+// Where the press goes while the list is open, and whether the list is still open two frames
+// later.
+TEST_F(Combobox, PressesElsewhere) {
+    make<ui_label>(400, 100);
+    make<ui_panel>(400, 200);
+    make<ui_button>(600, 100);
+    struct Case {
+        const char* name;
+        double x, y;
+        bool open;
+    };
+    const Case cases[] = {
+        {"on a label", 420, 110, true},
+        {"on a panel", 420, 250, true},
+        {"on empty space", 700, 400, false},
+        {"on a focusable control", 620, 110, false},
+        {"on the combobox again", 150, 110, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        openIt();
+        ASSERT_TRUE(c.isOpen());
+        p.tap(k.x, k.y);
+        frames(2);
+        EXPECT_EQ(c.isOpen(), k.open);
+        if (c.isOpen()) {
+            p.tap(150, 110);
+            frames(2);
+        }
+        EXPECT_TRUE(got.got.empty());
+    }
+}
+
+TEST_F(Combobox, CoveredControlsAreDeafUntilTheClose) {
+    auto& under = make<ui_button>(120, 140);
+    under.uiEventObject = EventObject::of<receiver>();
+    under.uiControlName = "under";
+    auto& off = make<ui_button>(120, 150);
+    off.depth = 5;
+    off.uiMouseHandle = 0;
+    openIt();
+    EXPECT_EQ(under.uiMouseHandle, 0);
+    p.tap(200, 160);  // on the list, on the button's part that the list covers
+    frames(10);
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_EQ(off.uiMouseHandle, 1);
+    for (const auto& g : got.got) EXPECT_NE(g.sender, "under");
+    p.tap(215, 170);
+    frames(2);
+    EXPECT_EQ(got.got.back().sender, "under");
+}
+
+TEST_F(Combobox, Drawing) {
+    c.uiTextValue = "Green";
+    c.uiDrawBackColor = 0;
+    frame();
+    auto r = calls(DrawOp::roundRect);
+    ASSERT_EQ(r.size(), 1u);  // whatever uiDrawBackColor says
+    auto t = calls(DrawOp::text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].x1, 105);
+    EXPECT_EQ(t[0].y1, 106);  // (28 - 16) div 2
+    auto arrow = calls(DrawOp::image);
+    ASSERT_EQ(arrow.size(), 1u);
+    EXPECT_EQ(arrow[0].frame, ui_combobox::kArrowDown);
+    EXPECT_EQ(arrow[0].x1, 100 + 200 - 34);
+    EXPECT_EQ(arrow[0].y1, 101);
+
+    c.uiTextValue = "A choice far too long for the box";  // 200: 24 glyphs and "X"
+    c.uiAlign = 2;
+    frame();
+    EXPECT_EQ(calls(DrawOp::text)[0].text, "A choice far too long fo");
+    EXPECT_EQ(calls(DrawOp::text)[0].x1, 295);
+    c.uiSetWidth = 8;  // room for no glyph: 2 are kept
+    frame();
+    EXPECT_EQ(calls(DrawOp::text)[0].text, "A ");
+}
+
+// Rows of 21.296875 (as a real font gives): five of them through the list's scale come out a
+// rounding error short of 106.484375, which must not hide the last row.
+TEST_F(Combobox, DropDownOfFractionalRowsShowsThemAll) {
+    auto& l = make<ui_listbox>(110, 129);
+    const double th = 21.296875;
+    l.openAsDropDown(c, {"a", "b", "c", "d", "e"}, 5 * th);
+    l.uiYscale = (th - 5) / 16;
+    frame();
+    EXPECT_LT(l.boxHeight(), 5 * th);
+    EXPECT_EQ(l.noscroll, 1);
+    EXPECT_EQ(texts().back(), "e");
+}
+
+// No items, a pick past the list's rows, destroyed while open.
+TEST_F(Combobox, OddInput) {
+    c.items.clear();
+    openIt();
+    EXPECT_FALSE(c.isOpen());
+    c.items = {"one"};
+    openIt();
+    ASSERT_TRUE(list());
+    list()->itemindex = 5;
+    p.world.notify(c.handle(), ui_combobox::kPick, *list());
+    EXPECT_EQ(c.itemindex, -1);
+    EXPECT_TRUE(c.uiTextValue.empty());
+    auto& stranger = make<ui_button>(0, 0);
+    p.world.notify(c.handle(), ui_combobox::kPick, stranger);  // not a list
+    EXPECT_TRUE(got.got.empty());
+
+    auto& under = make<ui_button>(120, 130);
+    c.setTimer(ui_combobox::kCloseTimer, -1);
+    frame();
+    ASSERT_TRUE(c.isOpen());
+    under.uiMouseHandle = 0;
+    c.destroy();
+    EXPECT_EQ(count<ui_listbox>(), 0u);
+    EXPECT_EQ(under.uiMouseHandle, 1);
+}
+
+}  // namespace
+}  // namespace tandrel::test
