@@ -28,7 +28,7 @@ set_target_properties(tandrel_web PROPERTIES OUTPUT_NAME tandrel SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
 target_link_options(tandrel_web PRIVATE
     -Oz -flto
-    -sENVIRONMENT=web
+    -sENVIRONMENT=web,worker
     -sMODULARIZE=1
     -sEXPORT_NAME=createTandrel
     -sALLOW_MEMORY_GROWTH=1

@@ -31,12 +31,15 @@ WebApp::WebApp(const std::string& room)
     if (room.empty() || !world_->startRoom(room)) world_->startRoom(firstRoomName(*world_));
 }
 
-void WebApp::frame() {
+void WebApp::frame(bool show) {
     canvas_->setScreenSize(world_->roomWidth(), world_->roomHeight());
     world_->frame();
     if (autoplay_) autoplay_->afterFrame();
     lastCommands_ = canvas_->pendingCommands();
-    canvas_->flush();
+    if (show)
+        canvas_->flush();
+    else
+        canvas_->discard();
 }
 
 void WebApp::setAutoplay(bool on) {

@@ -28,8 +28,9 @@ class WebApp {
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
-    // One frame of logic and drawing; the drawing reaches the page before this returns.
-    void frame();
+    // One frame of logic and drawing; the drawing reaches the page before this returns, or
+    // is dropped when `show` is false (a frame the page has no time to draw).
+    void frame(bool show = true);
 
     World& world() { return *world_; }
     WebTextDialog& dialog() { return dialog_; }

@@ -65,6 +65,21 @@ void WebCanvas::flush() {
     buffer_.clear();
     text_.clear();
     commands_ = 0;
+    flushedBlend_ = sentBlend_;
+    flushedSmooth_ = smooth_;
+    touchedSurfaces_ = false;
+}
+
+void WebCanvas::discard() {
+    if (touchedSurfaces_) {
+        flush();
+        return;
+    }
+    buffer_.clear();
+    text_.clear();
+    commands_ = 0;
+    sentBlend_ = flushedBlend_;
+    if (smooth_ != flushedSmooth_) emit({cmdSmooth, smooth_ ? 1.0 : 0.0});
 }
 
 void WebCanvas::setScreenSize(int width, int height) {
@@ -270,12 +285,14 @@ ImageId WebCanvas::createSurface(int width, int height) {
     if (width < 1 || height < 1) return noImage;
     const ImageId id = nextDynamic_++;
     dynamic_[id] = {double(width), double(height)};
+    touchedSurfaces_ = true;
     emit({cmdCreateSurface, double(id), double(width), double(height)});
     return id;
 }
 
 void WebCanvas::setTarget(ImageId surface) {
     if (!dynamic_.count(surface)) return;
+    touchedSurfaces_ = true;
     emit({cmdSetTarget, double(surface)});
 }
 
@@ -286,12 +303,15 @@ void WebCanvas::resetTarget() {
 ImageId WebCanvas::snapshot() {
     const ImageId id = nextDynamic_++;
     dynamic_[id] = {double(screenWidth_), double(screenHeight_)};
+    touchedSurfaces_ = true;
     emit({cmdSnapshot, double(id)});
     return id;
 }
 
 void WebCanvas::freeImage(ImageId id) {
-    if (dynamic_.erase(id)) emit({cmdFree, double(id)});
+    if (!dynamic_.erase(id)) return;
+    touchedSurfaces_ = true;
+    emit({cmdFree, double(id)});
 }
 
 bool WebCanvas::imageExists(ImageId id) const {

@@ -30,6 +30,10 @@ class WebCanvas : public Canvas {
 
     // Hands the frame's commands to the page and starts a new buffer.
     void flush();
+    // Drops the frame's commands instead, for a frame the page does not show: the next frame
+    // draws the whole screen again. A frame that changed a surface is run all the same, since
+    // its surfaces outlive it.
+    void discard();
     // Commands written since the last flush (for the page's statistics).
     std::size_t pendingCommands() const { return commands_; }
 
@@ -98,6 +102,10 @@ class WebCanvas : public Canvas {
     Blend sentBlend_ = Blend::normal;
     int precision_ = 24;
     bool smooth_ = true;
+    // What the page's context was left with by the last frame it ran.
+    Blend flushedBlend_ = Blend::normal;
+    bool flushedSmooth_ = true;
+    bool touchedSurfaces_ = false;
 
     int screenWidth_ = 800, screenHeight_ = 480;
     std::vector<std::vector<bool>> uploaded_;  // per picture, per frame

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/web/web_app.h"
+#include "runtime/sound_bank.h"
 
 using tandrel::WebApp;
 
@@ -25,8 +26,9 @@ EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room) {
     return room && *room && app->world().roomName() != room ? 0 : 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void tandrel_frame() {
-    if (app) app->frame();
+// show: 0 runs the frame's logic only and drops its drawing.
+EMSCRIPTEN_KEEPALIVE void tandrel_frame(int show) {
+    if (app) app->frame(show != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tandrel_room_width() {
@@ -80,6 +82,16 @@ EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(int id) {
 EMSCRIPTEN_KEEPALIVE int tandrel_prepare() {
     if (!app) return 0;
     return app->world().pictures().paintNext() || app->world().sounds().synthesiseNext();
+}
+
+// A picture or sound made by the page's worker: `count` values at `data` (pixels of every
+// frame one after another, or samples). False when it was already made here.
+EMSCRIPTEN_KEEPALIVE int tandrel_adopt_picture(int id, const std::uint32_t* data, int count) {
+    return app && count > 0 &&
+           app->world().pictures().adopt(id, data, static_cast<std::size_t>(count));
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_adopt_sound(int id, const float* data, int count, int rate) {
+    return app && app->world().sounds().adopt(id, rate, std::vector<float>(data, data + count));
 }
 
 // text is null when the player cancelled.

@@ -1,0 +1,42 @@
+// Paints the game's pictures and synthesises its sounds off the page's main thread, with the
+// same module as the page, and posts each to the page as it is done, in the game's order.
+'use strict';
+
+importScripts('tandrel.js');
+
+let module = null;
+let pictures = 0, sounds = 0;
+const done = new Set(); // 'p' + id, 's' + id
+
+function make(key) {
+  if (done.has(key)) return;
+  done.add(key);
+  const id = Number(key.slice(1));
+  if (key[0] === 'p') {
+    const p = module._tandrel_worker_paint(id);
+    if (!p) return;
+    const n = module._tandrel_worker_size();
+    const data = module.HEAPU32.slice(p >> 2, (p >> 2) + n);
+    postMessage({kind: 'picture', id: id, data: data}, [data.buffer]);
+  } else {
+    const p = module._tandrel_worker_synthesise(id);
+    if (!p) return;
+    const n = module._tandrel_worker_samples(id);
+    const data = module.HEAPF32.slice(p >> 2, (p >> 2) + n);
+    postMessage({kind: 'sound', id: id, rate: module._tandrel_worker_rate(id), data: data}, [data.buffer]);
+  }
+}
+
+function nextInOrder() {
+  for (let id = 0; id < pictures; id++) if (!done.has('p' + id)) return 'p' + id;
+  for (let id = 0; id < sounds; id++) if (!done.has('s' + id)) return 's' + id;
+  return null;
+}
+
+createTandrel({}).then((m) => {
+  module = m;
+  pictures = m._tandrel_worker_init();
+  sounds = m._tandrel_worker_sound_count();
+  for (let key = nextInOrder(); key !== null; key = nextInOrder()) make(key);
+  postMessage({kind: 'done'});
+}, () => postMessage({kind: 'failed'}));
