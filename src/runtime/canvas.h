@@ -27,6 +27,15 @@ struct TextStyle {
     double alpha = kCurrentAlpha;
 };
 
+// An outline and a shadow around a text, both in one colour: the text drawn at every offset
+// of up to `outlines` pixels in the eight directions, then `shadows` pixels down and right,
+// then the text itself on top.
+struct TextDecoration {
+    int outlines = 0;
+    int shadows = 0;
+    Color color = colors::black;
+};
+
 class Canvas : public TextMetrics {
   public:
     // --- state -----------------------------------------------------------------------------
@@ -72,6 +81,10 @@ class Canvas : public TextMetrics {
 
     // --- text ------------------------------------------------------------------------------
     virtual void text(double x, double y, std::string_view s, const TextStyle& style) = 0;
+    // The text with its decoration, drawn as the copies the decoration describes; a canvas
+    // that keeps texts as ready images draws it as one.
+    virtual void decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                               const TextDecoration& decoration);
 
     // --- off-screen images -----------------------------------------------------------------
     // Surfaces and snapshots are images too: draw them with image() and imagePart(), free

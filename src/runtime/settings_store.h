@@ -24,6 +24,8 @@ class SettingsStore {
     // Saves the text if anything was written since open.
     void close();
     bool isOpen() const { return open_; }
+    // False when what is written will not outlive this run (a browser that refuses storage).
+    virtual bool keeps() const { return true; }
 
   protected:
     // The stored text of a settings file, or nothing when it does not exist or cannot be read.

@@ -31,6 +31,8 @@ void tandrel_js_vibrate(int milliseconds);
 // The stored text of a settings file as a malloc'd string the caller frees, or null.
 char* tandrel_js_storage_load(const char* key);
 void tandrel_js_storage_save(const char* key, const char* text);
+// 0 when the browser refuses to store anything.
+int tandrel_js_storage_keeps();
 void tandrel_js_dialog_request(int id, int number, const char* prompt, const char* initial);
 int tandrel_js_os_paused();
 int tandrel_js_online();

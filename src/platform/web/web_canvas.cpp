@@ -264,6 +264,13 @@ void WebCanvas::text(double x, double y, std::string_view s, const TextStyle& st
     const double a = effectiveAlpha(style.alpha);
     if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale, style.angle)) return;
     if (style.xscale == 0 || style.yscale == 0) return;
+    const int lines = addLines(s);
+    emit({cmdText, x, y, double(fontIndex(style.font)), double(static_cast<int>(style.halign)),
+          double(static_cast<int>(style.valign)), style.xscale, style.yscale, style.angle,
+          double(style.color), a, double(lines)});
+}
+
+int WebCanvas::addLines(std::string_view s) {
     const std::vector<std::string> lines = textLines(s);
     for (const std::string& line : lines) {
         for (char ch : line) {
@@ -274,9 +281,27 @@ void WebCanvas::text(double x, double y, std::string_view s, const TextStyle& st
         }
         text_ += '\0';
     }
-    emit({cmdText, x, y, double(fontIndex(style.font)), double(static_cast<int>(style.halign)),
-          double(static_cast<int>(style.valign)), style.xscale, style.yscale, style.angle,
-          double(style.color), a, double(lines.size())});
+    return static_cast<int>(lines.size());
+}
+
+// The page draws the copies into an image of their own once and keeps it. Source-over is
+// associative, so the image drawn once is the copies drawn one by one; rotated, mirrored or
+// additive text is drawn copy by copy.
+void WebCanvas::decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                              const TextDecoration& decoration) {
+    if (style.angle != 0 || style.xscale < 0 || style.yscale < 0 || blend_ != Blend::normal) {
+        Canvas::decoratedText(x, y, s, style, decoration);
+        return;
+    }
+    const double a = effectiveAlpha(style.alpha);
+    if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale)) return;
+    if (style.xscale == 0 || style.yscale == 0) return;
+    const int lines = addLines(s);
+    emit({cmdDecoratedText, x, y, double(fontIndex(style.font)),
+          double(static_cast<int>(style.halign)), double(static_cast<int>(style.valign)),
+          style.xscale, style.yscale, double(style.color), a, double(lines),
+          double(decoration.color), double(std::clamp(decoration.outlines, 0, 16)),
+          double(std::clamp(decoration.shadows, 0, 16))});
 }
 
 // ============================================================================ surfaces

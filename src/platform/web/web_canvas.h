@@ -66,6 +66,8 @@ class WebCanvas : public Canvas {
                    double y, double xscale, double yscale, Color tint, double alpha) override;
 
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
+    void decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                       const TextDecoration& decoration) override;
 
     ImageId createSurface(int width, int height) override;
     void setTarget(ImageId surface) override;
@@ -91,6 +93,8 @@ class WebCanvas : public Canvas {
     bool source(ImageId id, int frame, Source& out);
     void emit(std::initializer_list<double> values);
     double lineHeight(int font);
+    // Appends the text's lines to the frame's text buffer; how many.
+    int addLines(std::string_view s);
 
     const PictureBank& pictures_;
     std::vector<double> buffer_;

@@ -64,6 +64,7 @@ var TC = {
     TC.targetW = w;
     TC.targetH = h;
     TC.targetScale = sx;
+    TC.targetScaleY = sy;
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     ctx.globalCompositeOperation = TC.blendOp;
     ctx.imageSmoothingEnabled = TC.smooth;
@@ -132,15 +133,9 @@ var TC = {
     if (c1 === c2 && c2 === c3 && c3 === c4) {
       c.fillStyle = TC.css(c1);
     } else if (c1 === c2 && c3 === c4) {
-      const g = c.createLinearGradient(0, y1, 0, y2);
-      g.addColorStop(0, TC.css(c1));
-      g.addColorStop(1, TC.css(c4));
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, 0, y1, 0, y2, c1, c4);
     } else if (c1 === c4 && c2 === c3) {
-      const g = c.createLinearGradient(x1, 0, x2, 0);
-      g.addColorStop(0, TC.css(c1));
-      g.addColorStop(1, TC.css(c2));
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, x1, 0, x2, 0, c1, c2);
     } else {
       // Four colours: a small image of the bilinear blend of the corners, stretched from its
       // first to its last pixel centre. (A 2 x 2 image would do in exact arithmetic, but the
@@ -180,11 +175,8 @@ var TC = {
     if (from === to) {
       c.fillStyle = TC.css(from);
     } else {
-      const g = horizontal ? c.createLinearGradient(x, 0, x + w, 0) :
-        c.createLinearGradient(0, y, 0, y + h);
-      g.addColorStop(0, TC.css(from));
-      g.addColorStop(1, TC.css(to));
-      c.fillStyle = g;
+      c.fillStyle = horizontal ? TC.linear(c, x, 0, x + w, 0, from, to) :
+        TC.linear(c, 0, y, 0, y + h, from, to);
     }
     c.fillRect(x, y, w, h);
   },
@@ -235,7 +227,7 @@ var TC = {
     }
     mx = (minX + maxX) / 2;
     my = (minY + maxY) / 2;
-    const cc = TC.css(centre), ce = TC.css(edge);
+    const ce = TC.css(edge);
     c.save();
     TC.path(c, pts);
     c.fillStyle = ce;
@@ -250,10 +242,7 @@ var TC = {
       const u = ((mx - x1) * dx + (my - y1) * dy) / len2;
       const fx = x1 + u * dx, fy = y1 + u * dy;
       if ((fx - mx) * (fx - mx) + (fy - my) * (fy - my) < 1e-12) continue;
-      const g = c.createLinearGradient(mx, my, fx, fy);
-      g.addColorStop(0, cc);
-      g.addColorStop(1, ce);
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, mx, my, fx, fy, centre, edge);
       const len = Math.sqrt(len2), ex = dx / len, ey = dy / len;
       const grow = 1.5;
       c.beginPath();
@@ -398,13 +387,10 @@ var TC = {
             c.fill();
           } else {
             // A unit radial gradient stretched onto the ellipse; the path keeps its place.
-            const g = c.createRadialGradient(0, 0, 0, 0, 0, 1);
-            g.addColorStop(0, TC.css(centre));
-            g.addColorStop(1, TC.css(edge));
             c.save();
             c.translate(cx, cy);
             c.scale(rx, ry);
-            c.fillStyle = g;
+            c.fillStyle = TC.radial(c, centre, edge);
             c.fill();
             c.restore();
           }
@@ -479,6 +465,11 @@ var TC = {
           i += 12;
           break;
         }
+        case 17: // decorated text (web_text_images.js)
+          TC.decoratedText(c, H, i, lines, line);
+          line += H[i + 10];
+          i += 14;
+          break;
         case 10: // blend
           TC.blendOp = H[i + 1] === 1 ? 'lighter' : 'source-over';
           c.globalCompositeOperation = TC.blendOp;

@@ -22,6 +22,10 @@ enum Command : int {
     cmdResetTarget = 14,    //
     cmdSnapshot = 15,       // id
     cmdFree = 16,           // id
+    // A text with its outline and shadow, kept by the page as an image:
+    // x, y, font, halign, valign, xscale, yscale, colour, alpha, lines, outline colour,
+    // outlines, shadows
+    cmdDecoratedText = 17,
 };
 
 }  // namespace tandrel::web

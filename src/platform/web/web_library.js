@@ -50,6 +50,15 @@ mergeInto(LibraryManager.library, {
     if (p) stringToUTF8(text, p, n);
     return p;
   },
+  tandrel_js_storage_keeps: function() {
+    try {
+      window.localStorage.setItem('tandrel/.probe', '1');
+      window.localStorage.removeItem('tandrel/.probe');
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
   tandrel_js_storage_save: function(key, text) {
     TS.save(UTF8ToString(key), UTF8ToString(text));
   },

@@ -14,6 +14,10 @@ std::optional<std::string> WebSettingsStore::load(const std::string& name) {
     return out;
 }
 
+bool WebSettingsStore::keeps() const {
+    return tandrel_js_storage_keeps() != 0;
+}
+
 // localStorage.setItem replaces the whole value at once, so no half-written file can exist.
 void WebSettingsStore::save(const std::string& name, const std::string& text) {
     tandrel_js_storage_save(keyOf(name).c_str(), text.c_str());

@@ -10,6 +10,7 @@ class WebSettingsStore : public SettingsStore {
   public:
     // The localStorage key of a settings file.
     static std::string keyOf(const std::string& name) { return "tandrel/" + name; }
+    bool keeps() const override;
 
   protected:
     std::optional<std::string> load(const std::string& name) override;
