@@ -6,6 +6,11 @@
 (function () {
   const canvas = document.getElementById('screen');
   const fullscreenButton = document.getElementById('fullscreen');
+  const turnHint = document.getElementById('turn');
+  // Room the full-screen button needs beside the game to stay clear of it, CSS pixels.
+  const BUTTON_ROOM = 56;
+  let buttonOverGame = true;
+  let buttonInPlay = false;
 
   // Device pixels per CSS pixel, capped; the backing store's pixels are also kept within a
   // budget (?pixels=N sets another), since drawing costs by the pixel on a software canvas.
@@ -99,6 +104,8 @@
     if (n > 0) {
       showDialogs();
       scaler.drawn(now);
+      const inPlay = buttonOverGame && game._tandrel_in_game() !== 0;
+      if (inPlay !== buttonInPlay) fullscreenButton.classList.toggle('in-play', buttonInPlay = inPlay);
     }
   }
 
@@ -206,6 +213,11 @@
     const w = stage.clientWidth || window.innerWidth, h = stage.clientHeight || window.innerHeight;
     const fit = Math.min(w / roomW, h / roomH);
     const cssW = Math.max(1, Math.floor(roomW * fit)), cssH = Math.max(1, Math.floor(roomH * fit));
+    // The button sits in the top-right corner of the page: clear of the game when the
+    // letterbox leaves room beside or above it.
+    buttonOverGame = (w - cssW) / 2 < BUTTON_ROOM && (h - cssH) / 2 < BUTTON_ROOM;
+    const touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+    turnHint.hidden = !(touch && window.innerHeight > window.innerWidth);
     let dpr = Math.min(window.devicePixelRatio || 1, MAX_DPR);
     const pixels = cssW * cssH * dpr * dpr;
     if (pixels > PIXEL_BUDGET) dpr *= Math.sqrt(PIXEL_BUDGET / pixels);

@@ -81,10 +81,10 @@ var TC = {
     if (tint === 0xffffff) return img.canvas;
     const dynamic = id >= 1000000;
     const key = id + ':' + f + ':' + tint;
-    let t = dynamic ? undefined : TC.tints.get(key);
-    if (t) return t;
+    const kept = dynamic ? undefined : TC.tints.get(key);
+    if (kept) return kept.canvas;
     const src = img.canvas;
-    t = TC.canvas(src.width, src.height);
+    const t = TC.canvas(src.width, src.height);
     const c = t.getContext('2d');
     c.drawImage(src, 0, 0);
     c.globalCompositeOperation = 'multiply';
@@ -94,7 +94,9 @@ var TC = {
     c.drawImage(src, 0, 0);
     if (!dynamic) {
       if (TC.tints.size > 256) TC.tints.clear();
-      TC.tints.set(key, t);
+      const entry = {canvas: t};
+      TC.tints.set(key, entry);
+      TC.settle(entry);
     }
     return t;
   },
@@ -532,7 +534,17 @@ var TC = {
     c.getContext('2d').putImageData(data, 0, 0);
     let list = TC.images.get(id);
     if (!list) TC.images.set(id, list = []);
-    list[f] = {canvas: c, scale: 1, w: w, h: h};
+    const entry = list[f] = {canvas: c, scale: 1, w: w, h: h};
+    TC.settle(entry);
+  },
+
+  // A canvas drawn from costs a snapshot at every draw; an ImageBitmap of it, made once,
+  // does not. The canvas serves until the bitmap is ready.
+  settle(entry) {
+    if (typeof createImageBitmap !== 'function') return;
+    createImageBitmap(entry.canvas).then((b) => {
+      entry.canvas = b;
+    }, () => {});
   },
 
   measure(font, p, len) {

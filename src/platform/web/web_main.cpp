@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/globals.h"
 #include "platform/web/web_app.h"
 #include "runtime/sound_bank.h"
 
@@ -39,6 +40,10 @@ EMSCRIPTEN_KEEPALIVE int tandrel_room_height() {
 }
 EMSCRIPTEN_KEEPALIVE int tandrel_fps() {
     return app ? app->world().fps() : 30;
+}
+// A game under way (the page keeps its own controls out of the way then).
+EMSCRIPTEN_KEEPALIVE int tandrel_in_game() {
+    return app ? globals(app->world()).inGame : 0;
 }
 
 // kind: 0 move, 1 press, 2 release; coordinates in room pixels.
