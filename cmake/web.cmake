@@ -20,6 +20,7 @@ set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS 
 
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
 set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
+    ${TANDREL_WEB_DIR}/web_layers.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
 add_executable(tandrel_web ${TANDREL_WEB_SOURCES})
@@ -42,6 +43,7 @@ target_link_options(tandrel_web PRIVATE
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
     "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
 

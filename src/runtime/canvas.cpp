@@ -16,4 +16,11 @@ void Canvas::decoratedText(double x, double y, std::string_view s, const TextSty
     text(x, y, s, style);
 }
 
+void Canvas::tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                        double alpha) {
+    if (!(step > 0)) return;
+    for (double bx = x; bx < right; bx += step)
+        image(id, frame, bx, y, 1, 1, 0, colors::white, alpha);
+}
+
 }  // namespace tandrel

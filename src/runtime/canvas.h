@@ -74,6 +74,10 @@ class Canvas : public TextMetrics {
     // Stretched so that its full frame covers the rectangle (reference point ignored).
     virtual void imageStretched(ImageId id, int frame, double x, double y, double w, double h,
                                 Color tint, double alpha) = 0;
+    // Frame `frame` drawn as image() draws it at x, x + step, x + 2 step ... while left of
+    // `right`: a background layer's tiles. A canvas may draw them from one ready strip.
+    virtual void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                            double alpha);
     // The part (left, top, w, h) of a frame, its top-left corner at (x, y).
     virtual void imagePart(ImageId id, int frame, double left, double top, double w, double h,
                            double x, double y, double xscale, double yscale, Color tint,

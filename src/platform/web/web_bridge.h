@@ -11,7 +11,9 @@ extern "C" {
 void tandrel_js_flush(const double* commands, int count, const char* text, int textLength,
                       int screenWidth, int screenHeight);
 // A picture frame as RGBA bytes, straight (not premultiplied) alpha.
-void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height);
+// opaque: every pixel has full alpha.
+void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height,
+                       int opaque);
 double tandrel_js_measure(int font, const char* text, int length);
 double tandrel_js_line_height(int font);
 

@@ -27,12 +27,15 @@ int fontIndex(int font) {
     return std::clamp(font, 0, kWebFontCount - 1);
 }
 
-// 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes.
-void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::uint8_t>& out) {
+// 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes; true
+// when every pixel is opaque.
+bool toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::uint8_t>& out) {
     out.resize(pixels.size() * 4);
     std::uint8_t* o = out.data();
+    bool opaque = true;
     for (std::uint32_t p : pixels) {
         const unsigned a = p >> 24;
+        opaque = opaque && a == 255;
         unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
         if (a != 0 && a != 255) {
             r = std::min(255u, (r * 255 + a / 2) / a);
@@ -45,6 +48,7 @@ void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::u
         o[3] = static_cast<std::uint8_t>(a);
         o += 4;
     }
+    return opaque;
 }
 
 }  // namespace
@@ -216,8 +220,8 @@ bool WebCanvas::source(ImageId id, int frame, Source& out) {
     if (done.size() < static_cast<std::size_t>(count)) done.resize(static_cast<std::size_t>(count));
     if (!done[static_cast<std::size_t>(frame)]) {
         std::vector<std::uint8_t> rgba;
-        toStraightRgba(pixels, rgba);
-        tandrel_js_upload(id, frame, rgba.data(), p->width, p->height);
+        const bool opaque = toStraightRgba(pixels, rgba);
+        tandrel_js_upload(id, frame, rgba.data(), p->width, p->height, opaque ? 1 : 0);
         done[static_cast<std::size_t>(frame)] = true;
     }
     out = {double(p->width), double(p->height), double(p->xorigin), double(p->yorigin), frame};
@@ -232,6 +236,22 @@ void WebCanvas::image(ImageId id, int frame, double x, double y, double xscale, 
     if (!source(id, frame, s)) return;
     emit({cmdImage, double(id), double(s.frame), x, y, xscale, yscale, angle, double(tint), a,
           s.xorigin, s.yorigin, s.width, s.height});
+}
+
+// One strip of two tiles covers a layer whose tiles are its picture's width and at most two
+// fit the span; anything else is drawn tile by tile.
+void WebCanvas::tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                           double alpha) {
+    const double a = effectiveAlpha(alpha);
+    Source s;
+    if (a <= 0 || !finite(x, y, step, right) || !(step > 0) || x >= right) return;
+    if (!source(id, frame, s)) return;
+    const double tiles = std::ceil((right - x) / step);
+    if (id >= kFirstDynamicImage || step != s.width || tiles > 2) {
+        Canvas::tiledImage(id, frame, x, y, step, right, alpha);
+        return;
+    }
+    emit({cmdTiledImage, double(id), double(s.frame), x - s.xorigin, y - s.yorigin, tiles, a});
 }
 
 void WebCanvas::imageStretched(ImageId id, int frame, double x, double y, double w, double h,

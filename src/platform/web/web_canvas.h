@@ -60,6 +60,8 @@ class WebCanvas : public Canvas {
     void image(ImageId id, int frame, double x, double y, double xscale, double yscale,
                double angle, Color tint, double alpha) override;
     using Canvas::image;
+    void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                    double alpha) override;
     void imageStretched(ImageId id, int frame, double x, double y, double w, double h, Color tint,
                         double alpha) override;
     void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,

@@ -318,6 +318,10 @@ var TC = {
       const c = TC.ctx;
       switch (op) {
         case 1: { // clear: colour, alpha
+          if (TC.covers(H, i + 3)) { // a layer that hides it is next
+            i += 3;
+            break;
+          }
           c.globalCompositeOperation = 'copy';
           c.globalAlpha = 1;
           c.fillStyle = TC.rgba(H[i + 1], H[i + 2]);
@@ -472,6 +476,10 @@ var TC = {
           line += H[i + 10];
           i += 14;
           break;
+        case 18: // tiled image (web_layers.js)
+          TC.tiled(c, H, i);
+          i += 7;
+          break;
         case 10: // blend
           TC.blendOp = H[i + 1] === 1 ? 'lighter' : 'source-over';
           c.globalCompositeOperation = TC.blendOp;
@@ -528,13 +536,13 @@ var TC = {
 
   // --- calls from C++ ---------------------------------------------------------------------
   // A picture frame arrives once, as straight-alpha RGBA bytes in linear memory.
-  upload(id, f, p, w, h) {
+  upload(id, f, p, w, h, opaque) {
     const c = TC.canvas(w, h);
     const data = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(p, p + w * h * 4)), w, h);
     c.getContext('2d').putImageData(data, 0, 0);
     let list = TC.images.get(id);
     if (!list) TC.images.set(id, list = []);
-    const entry = list[f] = {canvas: c, scale: 1, w: w, h: h};
+    const entry = list[f] = {canvas: c, scale: 1, w: w, h: h, opaque: opaque};
     TC.settle(entry);
   },
 

@@ -26,6 +26,8 @@ enum Command : int {
     // x, y, font, halign, valign, xscale, yscale, colour, alpha, lines, outline colour,
     // outlines, shadows
     cmdDecoratedText = 17,
+    // A background layer's tiles from one strip of two: id, frame, left, top, tiles, alpha
+    cmdTiledImage = 18,
 };
 
 }  // namespace tandrel::web

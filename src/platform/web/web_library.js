@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
   tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
     TC.run(p, count, text, textLen, roomW, roomH);
   },
-  tandrel_js_upload: function(id, f, p, w, h) {
-    TC.upload(id, f, p, w, h);
+  tandrel_js_upload: function(id, f, p, w, h, opaque) {
+    TC.upload(id, f, p, w, h, opaque !== 0);
   },
   tandrel_js_measure: function(font, p, len) {
     return TC.measure(font, p, len);
