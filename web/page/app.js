@@ -130,6 +130,7 @@
         if (d.kind === 'picture') game._tandrel_adopt_picture(d.id, p, d.data.length);
         else game._tandrel_adopt_sound(d.id, p, d.data.length, d.rate);
         game._free(p);
+        if (d.kind === 'picture') pictureOnPage(d);
       } else {
         worker.terminate();
         if (d.kind === 'failed') setTimeout(prepareHere, 100);
@@ -139,6 +140,19 @@
       worker.terminate();
       setTimeout(prepareHere, 100);
     };
+  }
+
+  // The picture's frames become images off this thread, before any frame draws them.
+  function pictureOnPage(d) {
+    if (typeof createImageBitmap !== 'function' || !d.width || !d.height) return;
+    const size = d.width * d.height * 4;
+    for (let f = 0; f * size < d.rgba.length; f++) {
+      const pixels = new ImageData(d.rgba.subarray(f * size, (f + 1) * size), d.width, d.height);
+      createImageBitmap(pixels).then((b) => {
+        game.tandrelPutFrame(d.id, f, b, d.width, d.height, d.opaque);
+        game._tandrel_picture_on_page(d.id, f);
+      }, () => {});
+    }
   }
 
   function prepareHere() {

@@ -59,10 +59,9 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
         const raw = await readFile(path);
         // The validator names the file's content and its encoding, so a revalidation costs
         // a few bytes when nothing changed and a new build is fetched whole.
-        const tag = '"' + createHash('sha256').update(raw).digest('base64url').slice(0, 22) +
+        const tag = '"' + createHash('sha256').update(raw).digest('base64url').slice(0, 16) +
           (encoding ? '-' + encoding : '') + '"';
-        entry = { mtime: info.mtimeMs, tag, modified: new Date(info.mtimeMs).toUTCString(),
-          body: encoding ? compress(raw, encoding) : raw };
+        entry = { mtime: info.mtimeMs, tag, body: encoding ? compress(raw, encoding) : raw };
         cache.set(key, entry);
       }
       // Every file is revalidated before use, so a new build reaches players at their next
@@ -71,7 +70,6 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
         'Content-Type': TYPES[ext] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
         'ETag': entry.tag,
-        'Last-Modified': entry.modified,
         'Vary': 'Accept-Encoding',
       };
       const match = String(req.headers['if-none-match'] || '');

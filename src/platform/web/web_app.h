@@ -35,6 +35,7 @@ class WebApp {
     World& world() { return *world_; }
     WebTextDialog& dialog() { return dialog_; }
     WebSound& sound() { return sound_; }
+    WebCanvas& canvas() { return *canvas_; }
     // Lets the autoplay player play from the next frame on, or stops it.
     void setAutoplay(bool on);
     // The world as JSON for the page's test hook: room, frame count, globals, instances.

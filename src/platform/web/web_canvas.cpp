@@ -199,6 +199,16 @@ void WebCanvas::ellipse(double x1, double y1, double x2, double y2, Color centre
 
 // ============================================================================ images
 
+void WebCanvas::markUploaded(ImageId id, int frame) {
+    if (id < 0 || id >= kFirstDynamicImage || frame < 0) return;
+    if (uploaded_.size() <= static_cast<std::size_t>(id))
+        uploaded_.resize(static_cast<std::size_t>(id) + 1);
+    auto& done = uploaded_[static_cast<std::size_t>(id)];
+    if (done.size() <= static_cast<std::size_t>(frame))
+        done.resize(static_cast<std::size_t>(frame) + 1);
+    done[static_cast<std::size_t>(frame)] = true;
+}
+
 bool WebCanvas::source(ImageId id, int frame, Source& out) {
     if (id >= kFirstDynamicImage) {
         auto it = dynamic_.find(id);

@@ -78,6 +78,10 @@ class WebCanvas : public Canvas {
     void freeImage(ImageId id) override;
     bool imageExists(ImageId id) const override;
 
+    // The page already has this picture frame (made from a worker's pixels), so drawing it
+    // uploads nothing.
+    void markUploaded(ImageId id, int frame);
+
     // The screen's size in room units, which snapshots take.
     void setScreenSize(int width, int height);
 

@@ -546,6 +546,13 @@ var TC = {
     TC.settle(entry);
   },
 
+  // A picture frame the page made from a worker's pixels.
+  put(id, f, image, w, h, opaque) {
+    let list = TC.images.get(id);
+    if (!list) TC.images.set(id, list = []);
+    list[f] = {canvas: image, scale: 1, w: w, h: h, opaque: opaque};
+  },
+
   // A canvas drawn from costs a snapshot at every draw; an ImageBitmap of it, made once,
   // does not. The canvas serves until the bitmap is ready.
   settle(entry) {
@@ -562,3 +569,5 @@ var TC = {
     return c.measureText(TC.decoder.decode(HEAPU8.subarray(p, p + len))).width;
   },
 };
+
+Module['tandrelPutFrame'] = (id, f, image, w, h, opaque) => TC.put(id, f, image, w, h, opaque);

@@ -95,6 +95,10 @@ EMSCRIPTEN_KEEPALIVE int tandrel_adopt_picture(int id, const std::uint32_t* data
     return app && count > 0 &&
            app->world().pictures().adopt(id, data, static_cast<std::size_t>(count));
 }
+// The page made an image of a picture frame from the worker's pixels.
+EMSCRIPTEN_KEEPALIVE void tandrel_picture_on_page(int id, int frame) {
+    if (app) app->canvas().markUploaded(id, frame);
+}
 EMSCRIPTEN_KEEPALIVE int tandrel_adopt_sound(int id, const float* data, int count, int rate) {
     return app && app->world().sounds().adopt(id, rate, std::vector<float>(data, data + count));
 }

@@ -19,6 +19,7 @@ struct Banks {
     PictureBank pictures;
     SoundBank sounds;
     std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
 };
 std::unique_ptr<Banks> banks;
 }  // namespace
@@ -46,12 +47,20 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* tandrel_worker_paint(int id) {
     const Picture* p = banks->pictures.find(id);
     if (!p || p->frames.empty()) return nullptr;
     banks->pixels.clear();
+    banks->width = p->width;
+    banks->height = p->height;
     for (const auto& f : p->frames) banks->pixels.insert(banks->pixels.end(), f.begin(), f.end());
     return banks->pixels.data();
 }
 
 EMSCRIPTEN_KEEPALIVE int tandrel_worker_size() {
     return banks ? static_cast<int>(banks->pixels.size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_worker_width() {
+    return banks ? banks->width : 0;
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_worker_height() {
+    return banks ? banks->height : 0;
 }
 
 // Synthesises a sound: its samples, or null.
