@@ -61,6 +61,7 @@ var TC = {
 
   select(ctx, w, h, sx, sy) {
     TC.ctx = ctx;
+    TC.pen = null; // the context whose stroke style the last line set
     TC.targetW = w;
     TC.targetH = h;
     TC.targetScale = sx;
@@ -122,6 +123,7 @@ var TC = {
       if (c1 === c2 && c2 === c3 && c3 === c4) {
         c.strokeStyle = TC.css(c1);
         c.lineWidth = 1;
+        TC.pen = null;
         c.strokeRect(x1 + 0.5, y1 + 0.5, w - 1, h - 1);
       } else {
         // Each edge runs between its two corner colours.
@@ -332,9 +334,15 @@ var TC = {
         }
         case 2: { // line: x1, y1, x2, y2, width, colour, alpha
           c.globalAlpha = H[i + 7];
-          c.strokeStyle = TC.css(H[i + 6]);
-          c.lineWidth = H[i + 5];
-          c.lineCap = 'butt';
+          // A vine is dozens of lines of one pen: its style is set once.
+          if (TC.pen !== c || TC.penColour !== H[i + 6] || TC.penWidth !== H[i + 5]) {
+            c.strokeStyle = TC.css(H[i + 6]);
+            c.lineWidth = H[i + 5];
+            c.lineCap = 'butt';
+            TC.pen = c;
+            TC.penColour = H[i + 6];
+            TC.penWidth = H[i + 5];
+          }
           c.beginPath();
           c.moveTo(H[i + 1], H[i + 2]);
           c.lineTo(H[i + 3], H[i + 4]);
@@ -359,6 +367,7 @@ var TC = {
               Math.max(ry - 0.5, 0), prec));
             c.strokeStyle = TC.css(edge);
             c.lineWidth = 1;
+            TC.pen = null;
             c.stroke();
           } else {
             const pts = TC.roundPoints(l, t, r, b, rx, ry, prec);
@@ -387,6 +396,7 @@ var TC = {
           if (outline) {
             c.strokeStyle = TC.css(edge);
             c.lineWidth = 1;
+            TC.pen = null;
             c.stroke();
           } else if (centre === edge) {
             c.fillStyle = TC.css(centre);
