@@ -23,7 +23,7 @@ void wordWrap(TextMetrics& metrics, int font, std::string_view text, double widt
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale);
 // The same with the length below which trimming stops given: 2 above; the combobox keeps 2
-// characters by stopping below 3.
+// characters of a longer text by stopping below 3 (and leaves a shorter one whole).
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale, std::size_t shortest);
 
