@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/report_writer.h"
-#include "runtime/text_lines.h"
 #include "runtime/world.h"
 #include "ui/core/word_wrap.h"
 #include "ui/lists/ui_listbox.h"
@@ -108,10 +107,7 @@ void ui_combobox::onDraw(Canvas& canvas) {
 
     const double margin =
         std::trunc((b.height - canvas.textHeight(uiFont, uiTextValue) * uiYscale) / 2);
-    // Never below 2 characters: a text already that short is not cut at all.
-    const std::string shown = utf8Length(uiTextValue) < 3
-                                  ? uiTextValue
-                                  : trimToWidth(canvas, uiFont, uiTextValue, b.width, uiXscale, 3);
+    const std::string shown = trimToWidth(canvas, uiFont, uiTextValue, b.width, uiXscale, 3);
     if (!shown.empty()) {
         TextStyle style;
         style.font = uiFont;
