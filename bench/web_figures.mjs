@@ -120,5 +120,142 @@ await context.close();
 console.log(`One frame in play, logic and drawing (headless Chromium, ${times.length} frames): ` +
   `median ${median(times).toFixed(2)} ms, 95th percentile ${quantile(times, 0.95).toFixed(2)} ms`);
 
+// --- the main thread, from Chrome's trace -------------------------------------------------
+// Busy time is every top-level task of the renderer's main thread (script, style, canvas
+// drawing and, in software-rendered Chromium, rasterisation), merged so nested tasks count
+// once. A wrapper around requestAnimationFrame marks in the trace each animation frame that
+// drew, so the busy time is split per drawn frame.
+function mainThreadTasks(events) {
+  const threads = new Map();
+  for (const e of events) {
+    if (e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain') threads.set(e.pid + ':' + e.tid, 0);
+  }
+  for (const e of events) {
+    const key = e.pid + ':' + e.tid;
+    if (e.name === 'TimeStamp' && threads.has(key)) threads.set(key, threads.get(key) + 1);
+  }
+  const main = [...threads].sort((a, b) => b[1] - a[1])[0][0];
+  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && e.pid + ':' + e.tid === main)
+    .map((e) => [e.ts / 1000, (e.ts + (e.dur || 0)) / 1000]).sort((a, b) => a[0] - b[0]);
+  const merged = [];
+  for (const t of tasks) {
+    const top = merged[merged.length - 1];
+    if (top && t[0] <= top[1]) top[1] = Math.max(top[1], t[1]);
+    else merged.push(t.slice());
+  }
+  const marks = {};
+  for (const e of events) {
+    if (e.name !== 'TimeStamp' || e.pid + ':' + e.tid !== main) continue;
+    const m = e.args.data.message;
+    (marks[m] = marks[m] || []).push(e.ts / 1000);
+  }
+  for (const k in marks) marks[k].sort((a, b) => a - b);
+  return { tasks: merged, marks };
+}
+
+function busyBetween(tasks, from, to) {
+  let busy = 0;
+  for (const [a, b] of tasks) {
+    if (b <= from) continue;
+    if (a >= to) break;
+    busy += Math.min(b, to) - Math.max(a, from);
+  }
+  return busy;
+}
+
+const markDrawnFrames = () => {
+  const drawn = () => (window.tandrel && window.tandrel.ready ?
+    (window.tandrel.framesDrawn ? window.tandrel.framesDrawn() : window.tandrel.framesRun()) : 0);
+  const raf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    const n = drawn();
+    cb(t);
+    if (drawn() !== n) console.timeStamp('drawn');
+  });
+};
+
+const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
+
+// One scene of play: a viewport, a device pixel ratio and a CPU slowdown; 6 s of play after
+// the game has started and the start-up work is done.
+async function scene(name, { width, height, dpr = 1, throttle = 1 }) {
+  const ctx = await browser.newContext({ serviceWorkers: 'block', viewport: { width, height },
+    deviceScaleFactor: dpr });
+  const pg = await ctx.newPage();
+  await pg.addInitScript(markDrawnFrames);
+  const cdp = await ctx.newCDPSession(pg);
+  if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+  await browser.startTracing(pg, { categories: CATEGORIES });
+  await pg.goto(url + '?autoplay');
+  await pg.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 60000 });
+  await pg.evaluate(() => console.timeStamp('first'));
+  await pg.waitForFunction(() => window.tandrel.state().globals.inGame === 1, null, { timeout: 60000 });
+  await pg.waitForTimeout(1500);
+  const count = () => [performance.now(), window.tandrel.framesRun(),
+    window.tandrel.framesDrawn ? window.tandrel.framesDrawn() : window.tandrel.framesRun()];
+  const a = await pg.evaluate(count);
+  await pg.evaluate(() => console.timeStamp('from'));
+  await pg.waitForTimeout(6000);
+  await pg.evaluate(() => console.timeStamp('to'));
+  const b = await pg.evaluate(count);
+  const backing = await pg.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+  const trace = JSON.parse((await browser.stopTracing()).toString('utf8'));
+  await ctx.close();
+  const { tasks, marks } = mainThreadTasks(trace.traceEvents || trace);
+  const from = marks.from[0], to = marks.to[0];
+  const drawnMarks = (marks.drawn || []).filter((t) => t >= from && t <= to);
+  const perFrame = [];
+  for (let k = 0; k + 1 < drawnMarks.length; k++) perFrame.push(busyBetween(tasks, drawnMarks[k], drawnMarks[k + 1]));
+  const first = marks.first[0];
+  const seconds = (b[0] - a[0]) / 1000;
+  return {
+    name, backing: backing.join(' x '),
+    drawn: (b[2] - a[2]) / seconds,
+    logic: (b[1] - a[1]) / seconds,
+    mean: busyBetween(tasks, from, to) / Math.max(1, b[2] - a[2]),
+    median: perFrame.length ? median(perFrame) : NaN,
+    longest: Math.max(0, ...tasks.filter(([s]) => s >= first).map(([s, e]) => e - s)),
+  };
+}
+
+console.log('Main thread in play, from Chrome\'s trace (6 s of autoplay):');
+console.log('  scene                      backing     drawn/s  logic/s  per drawn frame: median  mean   longest task after the first frame');
+let longest = 0;
+for (const [name, options] of [
+  ['800 x 480, DPR 1', { width: 800, height: 480 }],
+  ['1024 x 768, DPR 2', { width: 1024, height: 768, dpr: 2 }],
+  ['phone 740 x 360, DPR 2, 4x CPU', { width: 740, height: 360, dpr: 2, throttle: 4 }],
+]) {
+  const r = await scene(name, options);
+  longest = Math.max(longest, r.longest);
+  console.log(`  ${r.name.padEnd(26)} ${r.backing.padEnd(11)} ${r.drawn.toFixed(1).padStart(7)} ` +
+    `${r.logic.toFixed(1).padStart(8)} ${r.median.toFixed(2).padStart(15)} ms ${r.mean.toFixed(2).padStart(6)} ms ` +
+    `${r.longest.toFixed(0).padStart(6)} ms`);
+}
+console.log('  (targets: median under 2.5 ms at 800 x 480; 30.0 logic frames/s in every scene; no task over 50 ms)');
+
+// --- a first visit on the wire -------------------------------------------------------------
+// Every byte the server wrote (headers and bodies) for a visit with an empty browser cache,
+// the service worker's install included.
+{
+  const sockets = new Set();
+  server.on('connection', (s) => sockets.add(s));
+  const ctx = await browser.newContext({ viewport: { width: 800, height: 480 } });
+  const pg = await ctx.newPage();
+  await pg.goto(url);
+  await pg.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 20000 });
+  await pg.evaluate(() => navigator.serviceWorker.ready.then((r) => new Promise((ok) => {
+    const w = r.active;
+    if (w.state === 'activated') ok();
+    else w.addEventListener('statechange', () => w.state === 'activated' && ok());
+  })));
+  await pg.waitForTimeout(1000);
+  let bytes = 0;
+  for (const s of sockets) bytes += s.bytesWritten;
+  await ctx.close();
+  console.log(`A first visit on the wire (page, module, fonts, icon and the service worker's install): ` +
+    `${(bytes / 1024).toFixed(1)} KB   (target: under 160 KB)`);
+}
+
 await browser.close();
 server.close();

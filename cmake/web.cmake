@@ -19,7 +19,9 @@ file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
-set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_services.js
+set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
+    ${TANDREL_WEB_DIR}/web_layers.js
+    ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
 add_executable(tandrel_web ${TANDREL_WEB_SOURCES})
 target_link_libraries(tandrel_web PRIVATE tandrel_game)
@@ -28,7 +30,7 @@ set_target_properties(tandrel_web PROPERTIES OUTPUT_NAME tandrel SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
 target_link_options(tandrel_web PRIVATE
     -Oz -flto
-    -sENVIRONMENT=web
+    -sENVIRONMENT=web,worker
     -sMODULARIZE=1
     -sEXPORT_NAME=createTandrel
     -sALLOW_MEMORY_GROWTH=1
@@ -40,6 +42,8 @@ target_link_options(tandrel_web PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
     "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
 

@@ -40,12 +40,18 @@ jobs_count() {
     echo "$n"
 }
 
-# configure_and_build DIR TARGET [CMAKE ARGS...]; TARGET "all" builds everything. Warnings
-# are errors here, as in CI; a user's own cmake build keeps them as warnings.
+# Warnings are errors where TANDREL_WERROR=ON is set (./test, and so CI); elsewhere a build
+# folder keeps what it was configured with, and a new one keeps warnings as warnings.
+werror_args() {
+    if [ -n "${TANDREL_WERROR:-}" ]; then echo "-DTANDREL_WERROR=$TANDREL_WERROR"; fi
+}
+
+# configure_and_build DIR TARGET [CMAKE ARGS...]; TARGET "all" builds everything.
 configure_and_build() {
     local dir=$1 target=$2
     shift 2
-    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDREL_WERROR=ON "$@" >/dev/null &&
+    # shellcheck disable=SC2046
+    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror_args) "$@" >/dev/null &&
         cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
 }
 
@@ -54,7 +60,8 @@ configure_and_build() {
 build_web() {
     export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
     local log
-    log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel -DTANDREL_WERROR=ON 2>&1) ||
+    # shellcheck disable=SC2046
+    log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel $(werror_args) 2>&1) ||
         { echo "$log" >&2; return 1; }
     cmake --build "$ROOT/build-web" -j "$(jobs_count)"
 }

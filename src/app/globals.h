@@ -19,6 +19,8 @@ struct Globals {
     int game_sound_effects_on = 1;
     int game_haptic_on = 1;
     double gamestat_first_run = 1;
+    // The player was told that the best score cannot be kept (once a run).
+    int toldNotKept = 0;
 
     void report(ReportWriter& out) const;
 };

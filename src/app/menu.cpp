@@ -4,12 +4,20 @@
 #include "app/sharing.h"
 #include "app/sound_control.h"
 #include "play/game.h"
+#include "runtime/keys.h"
 #include "runtime/world.h"
 #include "ui/core/find_control.h"
+#include "ui/core/show_msg.h"
 #include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_defaults.h"
 
 namespace tandrel {
+
+namespace {
+// The bubble's point: it opens above and to the right, over the top of the menu.
+constexpr double kNotKeptX = 150;
+constexpr double kNotKeptY = 130;
+}  // namespace
 
 std::string menu::highScoreText(int highScore) {
     return "High Score: " + std::to_string(highScore);
@@ -24,6 +32,15 @@ void menu::onCreate() {
     if (auto* panel = w.get<ui_defaults>(menuPanel)) panel->uiPopUp = 1;
     if (w.system().osKind() == OsKind::android)
         if (ui_defaults* hidden = findControl(w, kHiddenOnAndroid)) hidden->uiVisibleChild = 0;
+    tellIfNotKept();
+}
+
+void menu::tellIfNotKept() {
+    World& w = world();
+    Globals& g = globals(w);
+    if (g.toldNotKept != 0 || w.settings().keeps()) return;
+    g.toldNotKept = 1;
+    show_msg(w, 0, kNotKeptText, colors::black, 0, 1, colors::white, 1, kNotKeptX, kNotKeptY);
 }
 
 void menu::onNotify(int number, Instance& sender) {
@@ -38,6 +55,27 @@ void menu::onNotify(int number, Instance& sender) {
             gameOver();
             break;
     }
+}
+
+// The keyboard's Play: Space or Enter on the menu.
+void menu::onKeyUp(int code) {
+    if ((code == keys::space || code == keys::enter) && playReady()) keyPlay = 1;
+}
+
+void menu::onStep() {
+    if (keyPlay == 0) return;
+    keyPlay = 0;
+    if (!playReady()) return;
+    if (ui_defaults* play = findControl(world(), kPlay)) controlEvent(*play);
+}
+
+bool menu::playReady() {
+    World& w = world();
+    if (globals(w).inGame != 0) return false;
+    const auto* panel = w.get<ui_defaults>(menuPanel);
+    const ui_defaults* play = findControl(w, kPlay);
+    return play && play->uiVisible == 1 && play->uiEnabled == 1 &&
+           (!panel || (panel->uiAlpha >= 1 && panel->uiFadeOut == 0));
 }
 
 void menu::controlEvent(Instance& sender) {

@@ -27,11 +27,16 @@ class menu : public Instance {
     static constexpr const char* kPanel = "menu_panel";
     static constexpr const char* kTitle = "title";
     static constexpr const char* kHighScore = "high_score";
+    static constexpr const char* kNotKeptText =
+        "This browser keeps nothing: your best score will not be kept after this visit.";
     static constexpr const char* kTapHint = game::kTapHint;  // shared with the game
     // The child that stays hidden on Android.
     static constexpr const char* kHiddenOnAndroid = kLeaderboard;
 
     Handle menuPanel, title, highScoreLabel, tapHint;
+    // Space or Enter was let go on the menu: Play is pressed in the next step, after every
+    // key event of the frame (the game's own key-up must not take it for a jump).
+    int keyPlay = 0;
 
     // "High Score: " and the best score.
     static std::string highScoreText(int highScore);
@@ -39,9 +44,15 @@ class menu : public Instance {
   protected:
     void onCreate() override;
     void onNotify(int number, Instance& sender) override;
+    void onKeyUp(int code) override;
+    void onStep() override;
 
   private:
     void controlEvent(Instance& sender);
+    // The menu on screen with its Play button ready to be pressed.
+    bool playReady();
+    // Once a run, where nothing written is kept: a bubble says so.
+    void tellIfNotKept();
     void hideMenu();
     void gameOver();
 };

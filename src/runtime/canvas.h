@@ -28,6 +28,15 @@ struct TextStyle {
     double alpha = kCurrentAlpha;
 };
 
+// An outline and a shadow around a text, both in one colour: the text drawn at every offset
+// of up to `outlines` pixels in the eight directions, then `shadows` pixels down and right,
+// then the text itself on top.
+struct TextDecoration {
+    int outlines = 0;
+    int shadows = 0;
+    Color color = colors::black;
+};
+
 class Canvas : public TextMetrics {
   public:
     // --- state -----------------------------------------------------------------------------
@@ -66,6 +75,10 @@ class Canvas : public TextMetrics {
     // Stretched so that its full frame covers the rectangle (reference point ignored).
     virtual void imageStretched(ImageId id, int frame, double x, double y, double w, double h,
                                 Color tint, double alpha) = 0;
+    // Frame `frame` drawn as image() draws it at x, x + step, x + 2 step ... while left of
+    // `right`: a background layer's tiles. A canvas may draw them from one ready strip.
+    virtual void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                            double alpha);
     // The part (left, top, w, h) of a frame, its top-left corner at (x, y).
     virtual void imagePart(ImageId id, int frame, double left, double top, double w, double h,
                            double x, double y, double xscale, double yscale, Color tint,
@@ -73,6 +86,10 @@ class Canvas : public TextMetrics {
 
     // --- text ------------------------------------------------------------------------------
     virtual void text(double x, double y, std::string_view s, const TextStyle& style) = 0;
+    // The text with its decoration, drawn as the copies the decoration describes; a canvas
+    // that keeps texts as ready images draws it as one.
+    virtual void decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                               const TextDecoration& decoration);
 
     // --- off-screen images -----------------------------------------------------------------
     // Surfaces and snapshots are images too: draw them with image() and imagePart(), free

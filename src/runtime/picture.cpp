@@ -1,5 +1,7 @@
 #include "runtime/picture.h"
 
+#include <algorithm>
+
 namespace tandrel {
 
 ImageId PictureBank::add(Picture picture) {
@@ -13,6 +15,20 @@ const Picture* PictureBank::find(ImageId id) const {
     Picture& p = pictures_[static_cast<std::size_t>(id)];
     if (p.painter) paint(p);
     return &p;
+}
+
+bool PictureBank::adopt(ImageId id, const std::uint32_t* pixels, std::size_t count) {
+    if (id < 0 || id >= this->count() || !pixels) return false;
+    Picture& p = pictures_[static_cast<std::size_t>(id)];
+    const std::size_t size = static_cast<std::size_t>(std::max(p.width, 0)) *
+                             static_cast<std::size_t>(std::max(p.height, 0));
+    if (!p.painter || size == 0 || count != size * static_cast<std::size_t>(p.frameCount))
+        return false;
+    p.painter = nullptr;
+    p.frames.clear();
+    for (std::size_t at = 0; at < count; at += size)
+        p.frames.emplace_back(pixels + at, pixels + at + size);
+    return true;
 }
 
 void PictureBank::paint(Picture& p) {

@@ -41,6 +41,10 @@ class PictureBank {
     // Paints one picture that has not been looked up yet; false when none is left. For front
     // ends that fill idle time, so that no later frame waits for a painter.
     bool paintNext();
+    // Gives a picture that was never looked up the pixels painted elsewhere (a worker of the
+    // page runs the same painters): `count` pixels, its frames one after another. False if it
+    // has nothing left to paint or the count does not fit.
+    bool adopt(ImageId id, const std::uint32_t* pixels, std::size_t count);
     // The asset number of the picture with this name, or noImage.
     ImageId idOf(std::string_view name) const;
     int count() const { return static_cast<int>(pictures_.size()); }

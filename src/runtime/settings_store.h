@@ -39,6 +39,8 @@ class SettingsStore {
     // Saves the keys written since open, if any.
     void close();
     bool isOpen() const { return open_; }
+    // False when what is written will not outlive this run (a browser that refuses storage).
+    virtual bool keeps() const { return true; }
 
   protected:
     struct Stored {

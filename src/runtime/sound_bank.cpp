@@ -21,6 +21,16 @@ const SoundClip* SoundBank::find(int id) const {
     return &clip;
 }
 
+bool SoundBank::adopt(int id, int sampleRate, std::vector<float> samples) {
+    if (id < 0 || id >= count()) return false;
+    SoundClip& clip = clips_[static_cast<std::size_t>(id)];
+    if (!clip.synth) return false;
+    clip.synth = nullptr;
+    clip.sampleRate = sampleRate;
+    clip.samples = std::move(samples);
+    return true;
+}
+
 // The clip keeps its name, by which the game finds it before it is made.
 void SoundBank::synthesise(SoundClip& clip) {
     auto make = std::move(clip.synth);

@@ -29,6 +29,9 @@ class SoundBank {
     const SoundClip* find(int id) const;
     // Synthesises one clip that has not been looked up yet; false when none is left.
     bool synthesiseNext();
+    // Gives a clip that was never looked up the samples synthesised elsewhere (a worker of
+    // the page); false if it has no synthesiser left.
+    bool adopt(int id, int sampleRate, std::vector<float> samples);
     int idOf(std::string_view name) const;
     int count() const { return static_cast<int>(clips_.size()); }
 

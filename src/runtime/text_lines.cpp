@@ -18,6 +18,16 @@ std::vector<std::string> textLines(std::string_view s) {
     return lines;
 }
 
+std::string unescapeHashes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '#') continue;
+        out += s[i];
+    }
+    return out;
+}
+
 std::size_t utf8Length(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char ch : s)

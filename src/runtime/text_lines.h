@@ -9,6 +9,9 @@
 namespace tandrel {
 
 std::vector<std::string> textLines(std::string_view s);
+// Every "\#" as the "#" it shows; a lone "#" is left as it is. A text-input dialog's one-line
+// field takes its default this way, as the rule would show it.
+std::string unescapeHashes(std::string_view s);
 
 // Number of code points in a UTF-8 string.
 std::size_t utf8Length(std::string_view s);

@@ -336,16 +336,15 @@ void World::drawBackgrounds(Canvas& canvas) {
     for (const BackgroundLayer& l : room_.layers) {
         const Picture* p = pictures_.find(l.picture);
         if (!l.visible || !p || p->width <= 0) continue;
-        double start = l.xOffset;
-        if (l.tileX) {
-            start = std::fmod(l.xOffset, static_cast<double>(p->width));
-            if (start > 0) start -= p->width;
-        }
-        for (double bx = start; bx < room_.width; bx += p->width) {
-            canvas.image(l.picture, 0, bx + p->xorigin, l.yOffset + p->yorigin, 1, 1, 0,
+        if (!l.tileX) {
+            canvas.image(l.picture, 0, l.xOffset + p->xorigin, l.yOffset + p->yorigin, 1, 1, 0,
                          colors::white, l.alpha);
-            if (!l.tileX) break;
+            continue;
         }
+        double start = std::fmod(l.xOffset, static_cast<double>(p->width));
+        if (start > 0) start -= p->width;
+        canvas.tiledImage(l.picture, 0, start + p->xorigin, l.yOffset + p->yorigin, p->width,
+                          room_.width + p->xorigin, l.alpha);
     }
 }
 

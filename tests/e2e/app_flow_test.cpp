@@ -129,6 +129,49 @@ TEST_F(AppFlow, PlayStartsAGameOneFrameAfterTheReleaseWithoutAJump) {
     EXPECT_EQ(control(menu::kTitle).uiVisible, 0);
 }
 
+// The keyboard's Play: Space or Enter let go on the menu starts a game, without a jump.
+TEST_F(AppFlow, SpaceOrEnterOnTheMenuPressesPlay) {
+    for (const int key : {keys::space, keys::enter}) {
+        SCOPED_TRACE(key);
+        HeadlessPlatform fresh;
+        setUpWorld(fresh.world);
+        fresh.world.startRoom(firstRoomName(fresh.world));
+        Globals& fg = globals(fresh.world);
+        fresh.frames(120);
+        fresh.keyDown(key);
+        fresh.frame();
+        EXPECT_EQ(fg.inGame, 0);  // the press alone does nothing
+        fresh.keyUp(key);
+        fresh.frame();
+        fresh.frame();
+        EXPECT_EQ(fg.inGame, 1);
+        toy* t = fresh.world.first<toy>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->onVine, 1);
+    }
+}
+
+// Where nothing written is kept, the menu says so once, in a bubble; elsewhere it says nothing.
+TEST_F(AppFlow, ABubbleTellsOnceThatTheBestScoreWillNotBeKept) {
+    auto bubbles = [](World& w) {
+        int n = 0;
+        w.each<ui_bubble>([&](ui_bubble& b) { n += b.last_st == menu::kNotKeptText; });  // laid out
+        return n;
+    };
+    toWelcome();
+    EXPECT_EQ(bubbles(p.world), 0);
+
+    HeadlessPlatform refused;
+    refused.settings.keepsWritten = false;
+    setUpWorld(refused.world);
+    refused.world.startRoom(firstRoomName(refused.world));
+    refused.frames(72);
+    EXPECT_EQ(bubbles(refused.world), 1);
+    refused.world.gotoRoom("game");  // the menu made again
+    refused.frames(2);
+    EXPECT_EQ(bubbles(refused.world), 0);
+}
+
 TEST_F(AppFlow, AGameEndsInTheGameOverMenuWithTheNewBestSaved) {
     toWelcome();
     tapControl(menu::kPlay);

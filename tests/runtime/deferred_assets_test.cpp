@@ -64,5 +64,34 @@ TEST(DeferredAssets, ASoundIsSynthesisedOnceAndKeepsItsName) {
     EXPECT_FALSE(bank.synthesiseNext());
 }
 
+// Made elsewhere (the page's worker): taken only by an item never looked up, and only when the
+// pixels fit its frames; then its own painter never runs.
+TEST(DeferredAssets, PixelsAndSamplesMadeElsewhereAreTakenOnlyWhenTheyFit) {
+    PictureBank pictures;
+    int runs = 0;
+    const ImageId id = pictures.add(paintedLater("a", runs));
+    const std::uint32_t two[] = {1, 2}, three[] = {1, 2, 3};
+    EXPECT_FALSE(pictures.adopt(id, three, 3));
+    EXPECT_FALSE(pictures.adopt(id + 1, two, 2));
+    EXPECT_FALSE(pictures.adopt(id, nullptr, 2));
+    EXPECT_TRUE(pictures.adopt(id, two, 2));
+    EXPECT_EQ(pictures.find(id)->frames, (std::vector<std::vector<std::uint32_t>>{{1, 2}}));
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(pictures.adopt(id, two, 2));  // painted already
+    EXPECT_FALSE(pictures.paintNext());
+
+    SoundBank sounds;
+    const int clip = sounds.add(deferredClip("beep", [&runs] {
+        ++runs;
+        return SoundClip{"", 8000, {0.5f}};
+    }));
+    EXPECT_TRUE(sounds.adopt(clip, 22050, {0.25f, -0.25f}));
+    EXPECT_FALSE(sounds.adopt(clip, 22050, {}));
+    EXPECT_EQ(sounds.find(clip)->sampleRate, 22050);
+    EXPECT_EQ(sounds.find(clip)->samples.size(), 2u);
+    EXPECT_EQ(sounds.find(clip)->name, "beep");
+    EXPECT_EQ(runs, 0);
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -6,18 +6,24 @@
 (function () {
   const canvas = document.getElementById('screen');
   const fullscreenButton = document.getElementById('fullscreen');
+  const turnHint = document.getElementById('turn');
+  // Room the full-screen button needs beside the game to stay clear of it, CSS pixels.
+  const BUTTON_ROOM = 56;
+  let buttonOverGame = true;
+  let buttonInPlay = false;
 
-  // Device pixels per CSS pixel, capped so a large high-density screen does not cost a huge
-  // canvas; the backing store is also kept under a fixed pixel count.
+  // Device pixels per CSS pixel, capped; the backing store's pixels are also kept within a
+  // budget (?pixels=N sets another), since drawing costs by the pixel on a software canvas.
   const MAX_DPR = 2;
-  const MAX_BACKING_PIXELS = 2560 * 1536;
+  const PIXEL_BUDGET = Number(new URLSearchParams(location.search).get('pixels')) || 1000000;
   // A frame that comes at most this early still runs: rAF timestamps jitter around the
   // display's period, and without this a 60 Hz screen would now and then skip a logic frame.
   const EARLY_MS = 2;
   // After a stall this long (a hidden tab, a debugger) the clock restarts: no catch-up burst.
   const STALL_MS = 250;
-  // Most logic frames run for one animation frame, for screens slower than the game.
-  const MAX_FRAMES_PER_TICK = 2;
+  // The logic frames one animation frame may run to catch up; only the last one is drawn, so
+  // slow drawing costs drawn frames, never the game's speed.
+  const MAX_FRAMES_PER_TICK = 8;
 
   let game = null; // the module once started
   let roomW = 800, roomH = 480;
@@ -26,6 +32,8 @@
   let acc = 0; // time owed to the logic
   let running = true; // the test hook can stop the clock to step frames itself
   let framesRun = 0;
+  let framesDrawn = 0;
+  let slowDrawingMs = 0; // the test hook's stand-in for a slow canvas
   let firstFrameMs = null;
   const frameTimes = new Float64Array(600); // ring buffer of frame durations, ms
   let pointerId = null; // the pointer that plays: the left mouse button or the first touch
@@ -60,18 +68,22 @@
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
     layout();
-    runFrame();
+    runFrame(true);
     firstFrameMs = performance.now(); // since the navigation started
     window.tandrel.firstFrameMs = firstFrameMs;
     window.tandrel.ready = true;
     requestAnimationFrame(tick);
-    setTimeout(prepare, 100);
+    startPreparing();
   }
 
   // --- the clock ----------------------------------------------------------------------------
-  function runFrame() {
+  function runFrame(show) {
     const t = performance.now();
-    game._tandrel_frame();
+    game._tandrel_frame(show ? 1 : 0);
+    if (show) {
+      framesDrawn++;
+      if (slowDrawingMs > 0) while (performance.now() - t < slowDrawingMs) { /* a slow canvas */ }
+    }
     frameTimes[framesRun % frameTimes.length] = performance.now() - t;
     framesRun++;
     if (game._tandrel_room_width() !== roomW || game._tandrel_room_height() !== roomH) layout();
@@ -87,20 +99,127 @@
     acc += dt;
     let n = 0;
     while (acc >= step - EARLY_MS && n < MAX_FRAMES_PER_TICK) {
-      runFrame();
       acc -= step;
       n++;
     }
     if (acc > step) acc = 0;
-    if (n > 0) showDialogs();
+    for (let k = 0; k < n; k++) runFrame(k === n - 1);
+    if (n > 0) {
+      showDialogs();
+      scaler.drawn(now);
+      const inPlay = buttonOverGame && game._tandrel_in_game() !== 0;
+      if (inPlay !== buttonInPlay) fullscreenButton.classList.toggle('in-play', buttonInPlay = inPlay);
+    }
   }
 
-  // Pictures and sounds not needed yet are made while the page is idle, one at a time, so
-  // no later frame waits for them.
-  function prepare() {
+  // --- pictures and sounds ------------------------------------------------------------------
+  // Made by a worker running the same module, so that painting never holds up a frame; each
+  // arrives as it is done (a frame that needs one sooner makes it itself). Without workers
+  // they are made here in idle time, one at a time.
+  function startPreparing() {
+    let worker = null;
+    try {
+      worker = new Worker('prepare_worker.js');
+    } catch (e) {
+      setTimeout(prepareHere, 100);
+      return;
+    }
+    worker.onmessage = (e) => {
+      const d = e.data;
+      if (d.kind === 'picture' || d.kind === 'sound') {
+        const p = game._malloc(d.data.byteLength);
+        if (!p) return;
+        game.HEAPU8.set(new Uint8Array(d.data.buffer), p);
+        if (d.kind === 'picture') game._tandrel_adopt_picture(d.id, p, d.data.length);
+        else game._tandrel_adopt_sound(d.id, p, d.data.length, d.rate);
+        game._free(p);
+        if (d.kind === 'picture') pictureOnPage(d);
+      } else {
+        worker.terminate();
+        if (d.kind === 'failed') setTimeout(prepareHere, 100);
+      }
+    };
+    worker.onerror = () => {
+      worker.terminate();
+      setTimeout(prepareHere, 100);
+    };
+  }
+
+  // The picture's frames become images off this thread, before any frame draws them.
+  function pictureOnPage(d) {
+    if (typeof createImageBitmap !== 'function' || !d.width || !d.height) return;
+    const size = d.width * d.height * 4;
+    for (let f = 0; f * size < d.rgba.length; f++) {
+      const pixels = new ImageData(d.rgba.subarray(f * size, (f + 1) * size), d.width, d.height);
+      createImageBitmap(pixels).then((b) => {
+        game.tandrelPutFrame(d.id, f, b, d.width, d.height, d.opaque);
+        game._tandrel_picture_on_page(d.id, f);
+      }, () => {});
+    }
+  }
+
+  function prepareHere() {
     if (!game._tandrel_prepare()) return;
-    if (window.requestIdleCallback) window.requestIdleCallback(prepare, {timeout: 500});
-    else setTimeout(prepare, 50);
+    if (window.requestIdleCallback) window.requestIdleCallback(prepareHere, {timeout: 500});
+    else setTimeout(prepareHere, 50);
+  }
+
+  // --- the backing store's scale --------------------------------------------------------------
+  // From the device pixel ratio, within the pixel budget; lowered step by step while the page
+  // draws far fewer frames than the game runs (the canvas is too slow for its size), raised
+  // again after a while at full rate, never above a scale that was too slow recently, and
+  // never below the room's own size.
+  const scaler = {
+    factor: 1, // of the budget's scale
+    windowStart: null,
+    draws: 0,
+    ceiling: 1,
+    ceilingUntil: 0,
+    calmSince: null,
+    last: null,
+    drawn(now) {
+      const gap = this.last === null ? Infinity : now - this.last;
+      this.last = now;
+      // A stall (a hidden page, a debugger) says nothing about the canvas.
+      if (this.windowStart === null || gap > STALL_MS) {
+        this.windowStart = now;
+        this.draws = 0;
+        return;
+      }
+      this.draws++;
+      const span = now - this.windowStart;
+      if (span < 1000) return;
+      const rate = this.draws * 1000 / span, wanted = game._tandrel_fps();
+      this.windowStart = now;
+      this.draws = 0;
+      if (document.hidden) return;
+      if (rate < wanted * 0.7 && this.factor > minFactor()) {
+        this.ceiling = this.factor;
+        this.ceilingUntil = now + 30000;
+        this.setFactor(this.factor * 0.8);
+        this.calmSince = null;
+      } else if (rate >= wanted * 0.95 && this.factor < 1) {
+        if (this.calmSince === null) this.calmSince = now;
+        const limit = now < this.ceilingUntil ? this.ceiling * 0.9 : 1;
+        if (now - this.calmSince >= 5000 && this.factor < limit) {
+          this.setFactor(Math.min(limit, this.factor * 1.15));
+          this.calmSince = now;
+        }
+      } else {
+        this.calmSince = null;
+      }
+    },
+    setFactor(f) {
+      this.factor = Math.max(minFactor(), Math.min(1, f));
+      layout();
+    },
+  };
+  let budgetDpr = 1, cssSize = [800, 480];
+  // The factor at which the backing store is the room's size (or the screen's, if smaller).
+  function minFactor() {
+    const native = Math.min(window.devicePixelRatio || 1, MAX_DPR);
+    const floor = Math.min(native, roomW / cssSize[0]);
+    return Math.min(1, floor / budgetDpr);
   }
 
   // --- letterboxing -------------------------------------------------------------------------
@@ -111,9 +230,17 @@
     const w = stage.clientWidth || window.innerWidth, h = stage.clientHeight || window.innerHeight;
     const fit = Math.min(w / roomW, h / roomH);
     const cssW = Math.max(1, Math.floor(roomW * fit)), cssH = Math.max(1, Math.floor(roomH * fit));
+    // The button sits in the top-right corner of the page: clear of the game when the
+    // letterbox leaves room beside or above it.
+    buttonOverGame = (w - cssW) / 2 < BUTTON_ROOM && (h - cssH) / 2 < BUTTON_ROOM;
+    const touch = navigator.maxTouchPoints > 0 || 'ontouchstart' in window;
+    turnHint.hidden = !(touch && window.innerHeight > window.innerWidth);
     let dpr = Math.min(window.devicePixelRatio || 1, MAX_DPR);
     const pixels = cssW * cssH * dpr * dpr;
-    if (pixels > MAX_BACKING_PIXELS) dpr *= Math.sqrt(MAX_BACKING_PIXELS / pixels);
+    if (pixels > PIXEL_BUDGET) dpr *= Math.sqrt(PIXEL_BUDGET / pixels);
+    budgetDpr = dpr;
+    cssSize = [cssW, cssH];
+    dpr *= Math.max(scaler.factor, minFactor());
     const key = [cssW, cssH, dpr, roomW, roomH].join(',');
     if (key === layoutKey) return;
     // Resizing clears the canvas: the last frame is kept, scaled, until the next one. (Before
@@ -127,8 +254,8 @@
     }
     canvas.style.width = cssW + 'px';
     canvas.style.height = cssH + 'px';
-    canvas.width = Math.max(1, Math.round(cssW * dpr));
-    canvas.height = Math.max(1, Math.round(cssH * dpr));
+    canvas.width = Math.max(1, Math.floor(cssW * dpr + 1e-6));
+    canvas.height = Math.max(1, Math.floor(cssH * dpr + 1e-6));
     if (keep) canvas.getContext('2d').drawImage(keep, 0, 0, canvas.width, canvas.height);
   }
 
@@ -310,6 +437,11 @@
     report: () => JSON.parse(game.UTF8ToString(game._tandrel_report())),
     audio: () => game.tandrelAudioState(),
     framesRun: () => framesRun,
+    framesDrawn: () => framesDrawn,
+    // Makes every drawn frame take at least ms milliseconds, as a slow canvas would.
+    slowDrawing: (ms) => {
+      slowDrawingMs = ms;
+    },
     // Durations of the last n frames (logic and drawing), oldest first, in milliseconds.
     frameTimes: (n) => {
       const count = Math.min(n || framesRun, framesRun, frameTimes.length);
@@ -325,7 +457,7 @@
       acc = 0;
     },
     frames: (n) => {
-      for (let k = 0; k < n; k++) runFrame();
+      for (let k = 0; k < n; k++) runFrame(true);
       showDialogs();
     },
   };

@@ -95,10 +95,13 @@ describe('full screen', () => {
 });
 
 describe('letterboxing', () => {
+  // backing: the backing store's size, the device pixel ratio capped at 2 and the pixels kept
+  // within the budget of a million.
   const cases = [
-    { name: 'wide window, high density', viewport: { width: 1000, height: 400 }, dpr: 2, css: [666, 400] },
-    { name: 'tall window', viewport: { width: 400, height: 800 }, dpr: 1, css: [400, 240] },
-    { name: 'density capped at 2', viewport: { width: 800, height: 480 }, dpr: 3, css: [800, 480] },
+    { name: 'wide window, high density', viewport: { width: 1000, height: 400 }, dpr: 2, css: [666, 400], backing: [1290, 774] },
+    { name: 'tall window', viewport: { width: 400, height: 800 }, dpr: 1, css: [400, 240], backing: [400, 240] },
+    { name: 'density capped at 2', viewport: { width: 700, height: 420 }, dpr: 3, css: [700, 420], backing: [1290, 774] },
+    { name: 'the pixel budget on a large high-density screen', viewport: { width: 1280, height: 800 }, dpr: 2, css: [1280, 768], backing: [1290, 774] },
   ];
   for (const c of cases) {
     test(`fills the screen at the room's aspect ratio: ${c.name}`, async () => {
@@ -114,11 +117,11 @@ describe('letterboxing', () => {
       const fit = Math.min(c.viewport.width / s.width, c.viewport.height / s.height);
       assert.deepEqual([box.w, box.h], [Math.floor(s.width * fit), Math.floor(s.height * fit)]);
       assert.deepEqual([box.w, box.h], c.css);
-      // Centred, and the backing store at the capped device pixel ratio.
+      // Centred, and the backing store within the budget.
       assert.ok(Math.abs(box.left - (c.viewport.width - box.w) / 2) <= 1);
       assert.ok(Math.abs(box.top - (c.viewport.height - box.h) / 2) <= 1);
-      const dpr = Math.min(c.dpr, 2);
-      assert.deepEqual([box.pw, box.ph], [Math.round(box.w * dpr), Math.round(box.h * dpr)]);
+      assert.deepEqual([box.pw, box.ph], c.backing);
+      assert.ok(box.pw * box.ph <= 1000000);
       await context.close();
     });
   }

@@ -82,4 +82,23 @@ describe('text entry', () => {
     s = await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue === 'onetwo'), box.id);
     await context.close();
   });
+
+  test("the browser's prompt shows a textbox's value as typed, a # included", async () => {
+    const { context, page } = await openGame(env, { query: '?room=gallery' });
+    const tap = (p) => page.mouse.click(p.x, p.y);
+    const box = named(await textPage(page, tap), 'textbox plain');
+    page.once('dialog', (d) => d.accept('No #1'));
+    await tap(await centreOf(page, box));
+    await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue === 'No #1'), box.id);
+    const offered = new Promise((resolve) =>
+      page.once('dialog', (d) => {
+        resolve(d.defaultValue());
+        d.accept(d.defaultValue()); // confirmed as offered: the value comes back unchanged
+      }));
+    await tap(await centreOf(page, box));
+    assert.equal(await offered, 'No #1');
+    await frames(page, 3);
+    assert.equal(named(await state(page), 'textbox plain').uiTextValue, 'No #1');
+    await context.close();
+  });
 });

@@ -2,6 +2,7 @@
 // server would (brotli or gzip, as the browser accepts). Used by ./run web, the browser tests
 // and the figures script.
 //   node serve.mjs SITE_FOLDER [--port N]     (N = 0 takes any free port)
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -56,15 +57,27 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
       let entry = cache.get(key);
       if (!entry || entry.mtime !== info.mtimeMs) {
         const raw = await readFile(path);
-        entry = { mtime: info.mtimeMs, body: encoding ? compress(raw, encoding) : raw };
+        // The validator names the file's content and its encoding, so a revalidation costs
+        // a few bytes when nothing changed and a new build is fetched whole.
+        const tag = '"' + createHash('sha256').update(raw).digest('base64url').slice(0, 16) +
+          (encoding ? '-' + encoding : '') + '"';
+        entry = { mtime: info.mtimeMs, tag, body: encoding ? compress(raw, encoding) : raw };
         cache.set(key, entry);
       }
+      // Every file is revalidated before use, so a new build reaches players at their next
+      // visit; what did not change is not sent again.
       const headers = {
         'Content-Type': TYPES[ext] || 'application/octet-stream',
-        'Content-Length': entry.body.length,
         'Cache-Control': 'no-cache',
+        'ETag': entry.tag,
         'Vary': 'Accept-Encoding',
       };
+      const match = String(req.headers['if-none-match'] || '');
+      if (match && match.split(/\s*,\s*/).some((t) => t === entry.tag || t === 'W/' + entry.tag || t === '*')) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      headers['Content-Length'] = entry.body.length;
       if (encoding) headers['Content-Encoding'] = encoding;
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : entry.body);

@@ -52,7 +52,7 @@ TextStyle style(int font, Color color, HAlign h, VAlign v) {
 }  // namespace
 
 int TextPrompt::requestText(const std::string& prompt, const std::string& initial) {
-    return request(false, prompt, initial);
+    return request(false, prompt, unescapeHashes(initial));
 }
 
 int TextPrompt::requestNumber(const std::string& prompt, double initial) {

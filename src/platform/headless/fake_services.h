@@ -47,6 +47,8 @@ class MemorySettingsStore : public SettingsStore {
   public:
     std::map<std::string, std::string> files;
     int saves = 0;
+    bool keepsWritten = true;  // false: as a browser that refuses storage
+    bool keeps() const override { return keepsWritten; }
 
   protected:
     Stored load(const std::string& name) override;

@@ -31,12 +31,15 @@ Services WebApp::services() {
     };
 }
 
-void WebApp::frame() {
+void WebApp::frame(bool show) {
     World& w = app_.world();
     canvas_->setScreenSize(w.roomWidth(), w.roomHeight());
     app_.frame();
     lastCommands_ = canvas_->pendingCommands();
-    canvas_->flush();
+    if (show)
+        canvas_->flush();
+    else
+        canvas_->discard();
 }
 
 std::string WebApp::stateJson() {

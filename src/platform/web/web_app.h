@@ -30,12 +30,14 @@ class WebApp {
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
-    // One frame of logic and drawing; the drawing reaches the page before this returns.
-    void frame();
+    // One frame of logic and drawing; the drawing reaches the page before this returns, or
+    // is dropped when `show` is false (a frame the page has no time to draw).
+    void frame(bool show = true);
 
     World& world() { return app_.world(); }
     WebTextDialog& dialog() { return dialog_; }
     WebSound& sound() { return sound_; }
+    WebCanvas& canvas() { return *canvas_; }
     // Lets the autoplay player play from the next frame on, or stops it.
     void setAutoplay(bool on) { app_.setAutoplay(on); }
     // The run report, as the tandrel command writes it.

@@ -11,7 +11,9 @@ extern "C" {
 void tandrel_js_flush(const double* commands, int count, const char* text, int textLength,
                       int screenWidth, int screenHeight);
 // A picture frame as RGBA bytes, straight (not premultiplied) alpha.
-void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height);
+// opaque: every pixel has full alpha.
+void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height,
+                       int opaque);
 // Font n of the game (assets/fonts.h) in the page's web font; given before any text.
 void tandrel_js_define_font(int font, int bold, double size);
 double tandrel_js_measure(int font, const char* text, int length);
@@ -40,6 +42,8 @@ char* tandrel_js_storage_load(const char* key, int largest, int* length);
 void tandrel_js_storage_save(const char* key, const char* text, int length);
 // Moves a stored text to another key; 0 when it stays where it is.
 int tandrel_js_storage_set_aside(const char* key, const char* aside);
+// 0 when the browser refuses to store anything.
+int tandrel_js_storage_keeps();
 void tandrel_js_dialog_request(int id, int number, const char* prompt, const char* initial);
 int tandrel_js_os_paused();
 int tandrel_js_online();

@@ -29,12 +29,15 @@ int fontIndex(int font) {
     return std::clamp(font, 0, kWebFontCount - 1);
 }
 
-// 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes.
-void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::uint8_t>& out) {
+// 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes; true
+// when every pixel is opaque.
+bool toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::uint8_t>& out) {
     out.resize(pixels.size() * 4);
     std::uint8_t* o = out.data();
+    bool opaque = true;
     for (std::uint32_t p : pixels) {
         const unsigned a = p >> 24;
+        opaque = opaque && a == 255;
         unsigned r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
         if (a != 0 && a != 255) {
             r = std::min(255u, (r * 255 + a / 2) / a);
@@ -47,6 +50,7 @@ void toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::u
         o[3] = static_cast<std::uint8_t>(a);
         o += 4;
     }
+    return opaque;
 }
 
 }  // namespace
@@ -72,6 +76,21 @@ void WebCanvas::flush() {
     // Surfaces whose canvas the browser dropped (its context was lost) exist no more, so
     // their owners make them again.
     while (const int lost = tandrel_js_lost_surface()) dynamic_.erase(lost);
+    flushedBlend_ = sentBlend_;
+    flushedSmooth_ = smooth_;
+    touchedSurfaces_ = false;
+}
+
+void WebCanvas::discard() {
+    if (touchedSurfaces_) {
+        flush();
+        return;
+    }
+    buffer_.clear();
+    text_.clear();
+    commands_ = 0;
+    sentBlend_ = flushedBlend_;
+    if (smooth_ != flushedSmooth_) emit({cmdSmooth, smooth_ ? 1.0 : 0.0});
 }
 
 void WebCanvas::setScreenSize(int width, int height) {
@@ -187,6 +206,16 @@ void WebCanvas::ellipse(double x1, double y1, double x2, double y2, Color centre
 
 // ============================================================================ images
 
+void WebCanvas::markUploaded(ImageId id, int frame) {
+    if (id < 0 || id >= kFirstDynamicImage || frame < 0) return;
+    if (uploaded_.size() <= static_cast<std::size_t>(id))
+        uploaded_.resize(static_cast<std::size_t>(id) + 1);
+    auto& done = uploaded_[static_cast<std::size_t>(id)];
+    if (done.size() <= static_cast<std::size_t>(frame))
+        done.resize(static_cast<std::size_t>(frame) + 1);
+    done[static_cast<std::size_t>(frame)] = true;
+}
+
 bool WebCanvas::source(ImageId id, int frame, Source& out) {
     if (id >= kFirstDynamicImage) {
         auto it = dynamic_.find(id);
@@ -208,8 +237,8 @@ bool WebCanvas::source(ImageId id, int frame, Source& out) {
     if (done.size() < static_cast<std::size_t>(count)) done.resize(static_cast<std::size_t>(count));
     if (!done[static_cast<std::size_t>(frame)]) {
         std::vector<std::uint8_t> rgba;
-        toStraightRgba(pixels, rgba);
-        tandrel_js_upload(id, frame, rgba.data(), p->width, p->height);
+        const bool opaque = toStraightRgba(pixels, rgba);
+        tandrel_js_upload(id, frame, rgba.data(), p->width, p->height, opaque ? 1 : 0);
         done[static_cast<std::size_t>(frame)] = true;
     }
     out = {double(p->width), double(p->height), double(p->xorigin), double(p->yorigin), frame};
@@ -224,6 +253,22 @@ void WebCanvas::image(ImageId id, int frame, double x, double y, double xscale, 
     if (!source(id, frame, s)) return;
     emit({cmdImage, double(id), double(s.frame), x, y, xscale, yscale, angle, double(tint), a,
           s.xorigin, s.yorigin, s.width, s.height});
+}
+
+// One strip of two tiles covers a layer whose tiles are its picture's width and at most two
+// fit the span; anything else is drawn tile by tile.
+void WebCanvas::tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                           double alpha) {
+    const double a = effectiveAlpha(alpha);
+    Source s;
+    if (a <= 0 || !finite(x, y, step, right) || !(step > 0) || x >= right) return;
+    if (!source(id, frame, s)) return;
+    const double tiles = std::ceil((right - x) / step);
+    if (id >= kFirstDynamicImage || step != s.width || tiles > 2) {
+        Canvas::tiledImage(id, frame, x, y, step, right, alpha);
+        return;
+    }
+    emit({cmdTiledImage, double(id), double(s.frame), x - s.xorigin, y - s.yorigin, tiles, a});
 }
 
 void WebCanvas::imageStretched(ImageId id, int frame, double x, double y, double w, double h,
@@ -256,6 +301,13 @@ void WebCanvas::text(double x, double y, std::string_view s, const TextStyle& st
     const double a = effectiveAlpha(style.alpha);
     if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale, style.angle)) return;
     if (style.xscale == 0 || style.yscale == 0) return;
+    const int lines = addLines(s);
+    emit({cmdText, x, y, double(fontIndex(style.font)), double(static_cast<int>(style.halign)),
+          double(static_cast<int>(style.valign)), style.xscale, style.yscale, style.angle,
+          double(style.color), a, double(lines)});
+}
+
+int WebCanvas::addLines(std::string_view s) {
     const std::vector<std::string> lines = textLines(s);
     for (const std::string& line : lines) {
         for (char ch : line) {
@@ -266,9 +318,27 @@ void WebCanvas::text(double x, double y, std::string_view s, const TextStyle& st
         }
         text_ += '\0';
     }
-    emit({cmdText, x, y, double(fontIndex(style.font)), double(static_cast<int>(style.halign)),
-          double(static_cast<int>(style.valign)), style.xscale, style.yscale, style.angle,
-          double(style.color), a, double(lines.size())});
+    return static_cast<int>(lines.size());
+}
+
+// The page draws the copies into an image of their own once and keeps it. Source-over is
+// associative, so the image drawn once is the copies drawn one by one; rotated, mirrored or
+// additive text is drawn copy by copy.
+void WebCanvas::decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                              const TextDecoration& decoration) {
+    if (style.angle != 0 || style.xscale < 0 || style.yscale < 0 || blend_ != Blend::normal) {
+        Canvas::decoratedText(x, y, s, style, decoration);
+        return;
+    }
+    const double a = effectiveAlpha(style.alpha);
+    if (a <= 0 || s.empty() || !finite(x, y, style.xscale, style.yscale)) return;
+    if (style.xscale == 0 || style.yscale == 0) return;
+    const int lines = addLines(s);
+    emit({cmdDecoratedText, x, y, double(fontIndex(style.font)),
+          double(static_cast<int>(style.halign)), double(static_cast<int>(style.valign)),
+          style.xscale, style.yscale, double(style.color), a, double(lines),
+          double(decoration.color), double(std::clamp(decoration.outlines, 0, 16)),
+          double(std::clamp(decoration.shadows, 0, 16))});
 }
 
 // ============================================================================ surfaces
@@ -278,12 +348,14 @@ ImageId WebCanvas::createSurface(int width, int height) {
         return noImage;
     const ImageId id = nextDynamic_++;
     dynamic_[id] = {double(width), double(height)};
+    touchedSurfaces_ = true;
     emit({cmdCreateSurface, double(id), double(width), double(height)});
     return id;
 }
 
 void WebCanvas::setTarget(ImageId surface) {
     if (!dynamic_.count(surface)) return;
+    touchedSurfaces_ = true;
     emit({cmdSetTarget, double(surface)});
 }
 
@@ -294,12 +366,15 @@ void WebCanvas::resetTarget() {
 ImageId WebCanvas::snapshot() {
     const ImageId id = nextDynamic_++;
     dynamic_[id] = {double(screenWidth_), double(screenHeight_)};
+    touchedSurfaces_ = true;
     emit({cmdSnapshot, double(id)});
     return id;
 }
 
 void WebCanvas::freeImage(ImageId id) {
-    if (dynamic_.erase(id)) emit({cmdFree, double(id)});
+    if (!dynamic_.erase(id)) return;
+    touchedSurfaces_ = true;
+    emit({cmdFree, double(id)});
 }
 
 bool WebCanvas::imageExists(ImageId id) const {

@@ -31,6 +31,10 @@ class WebCanvas : public Canvas {
 
     // Hands the frame's commands to the page and starts a new buffer.
     void flush();
+    // Drops the frame's commands instead, for a frame the page does not show: the next frame
+    // draws the whole screen again. A frame that changed a surface is run all the same, since
+    // its surfaces outlive it.
+    void discard();
     // Commands written since the last flush (for the page's statistics).
     std::size_t pendingCommands() const { return commands_; }
 
@@ -57,12 +61,16 @@ class WebCanvas : public Canvas {
     void image(ImageId id, int frame, double x, double y, double xscale, double yscale,
                double angle, Color tint, double alpha) override;
     using Canvas::image;
+    void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                    double alpha) override;
     void imageStretched(ImageId id, int frame, double x, double y, double w, double h, Color tint,
                         double alpha) override;
     void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Color tint, double alpha) override;
 
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
+    void decoratedText(double x, double y, std::string_view s, const TextStyle& style,
+                       const TextDecoration& decoration) override;
 
     ImageId createSurface(int width, int height) override;
     void setTarget(ImageId surface) override;
@@ -70,6 +78,10 @@ class WebCanvas : public Canvas {
     ImageId snapshot() override;
     void freeImage(ImageId id) override;
     bool imageExists(ImageId id) const override;
+
+    // The page already has this picture frame (made from a worker's pixels), so drawing it
+    // uploads nothing.
+    void markUploaded(ImageId id, int frame);
 
     // The screen's size in room units, which snapshots take.
     void setScreenSize(int width, int height);
@@ -88,6 +100,8 @@ class WebCanvas : public Canvas {
     bool source(ImageId id, int frame, Source& out);
     void emit(std::initializer_list<double> values);
     double lineHeight(int font);
+    // Appends the text's lines to the frame's text buffer; how many.
+    int addLines(std::string_view s);
 
     const PictureBank& pictures_;
     std::vector<double> buffer_;
@@ -99,6 +113,10 @@ class WebCanvas : public Canvas {
     Blend sentBlend_ = Blend::normal;
     int precision_ = 24;
     bool smooth_ = true;
+    // What the page's context was left with by the last frame it ran.
+    Blend flushedBlend_ = Blend::normal;
+    bool flushedSmooth_ = true;
+    bool touchedSurfaces_ = false;
 
     int screenWidth_ = 800, screenHeight_ = 480;
     std::vector<std::vector<bool>> uploaded_;  // per picture, per frame

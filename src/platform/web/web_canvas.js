@@ -61,9 +61,11 @@ var TC = {
 
   select(ctx, w, h, sx, sy) {
     TC.ctx = ctx;
+    TC.pen = null; // the context whose stroke style the last line set
     TC.targetW = w;
     TC.targetH = h;
     TC.targetScale = sx;
+    TC.targetScaleY = sy;
     ctx.setTransform(sx, 0, 0, sy, 0, 0);
     ctx.globalCompositeOperation = TC.blendOp;
     ctx.imageSmoothingEnabled = TC.smooth;
@@ -80,10 +82,10 @@ var TC = {
     if (tint === 0xffffff) return img.canvas;
     const dynamic = id >= 1000000;
     const key = id + ':' + f + ':' + tint;
-    let t = dynamic ? undefined : TC.tints.get(key);
-    if (t) return t;
+    const kept = dynamic ? undefined : TC.tints.get(key);
+    if (kept) return kept.canvas;
     const src = img.canvas;
-    t = TC.canvas(src.width, src.height);
+    const t = TC.canvas(src.width, src.height);
     const c = t.getContext('2d');
     c.drawImage(src, 0, 0);
     c.globalCompositeOperation = 'multiply';
@@ -93,7 +95,9 @@ var TC = {
     c.drawImage(src, 0, 0);
     if (!dynamic) {
       if (TC.tints.size > 256) TC.tints.clear();
-      TC.tints.set(key, t);
+      const entry = {canvas: t};
+      TC.tints.set(key, entry);
+      TC.settle(entry);
     }
     return t;
   },
@@ -119,6 +123,7 @@ var TC = {
       if (c1 === c2 && c2 === c3 && c3 === c4) {
         c.strokeStyle = TC.css(c1);
         c.lineWidth = 1;
+        TC.pen = null;
         c.strokeRect(x1 + 0.5, y1 + 0.5, w - 1, h - 1);
       } else {
         // Each edge runs between its two corner colours.
@@ -132,15 +137,9 @@ var TC = {
     if (c1 === c2 && c2 === c3 && c3 === c4) {
       c.fillStyle = TC.css(c1);
     } else if (c1 === c2 && c3 === c4) {
-      const g = c.createLinearGradient(0, y1, 0, y2);
-      g.addColorStop(0, TC.css(c1));
-      g.addColorStop(1, TC.css(c4));
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, 0, y1, 0, y2, c1, c4);
     } else if (c1 === c4 && c2 === c3) {
-      const g = c.createLinearGradient(x1, 0, x2, 0);
-      g.addColorStop(0, TC.css(c1));
-      g.addColorStop(1, TC.css(c2));
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, x1, 0, x2, 0, c1, c2);
     } else {
       // Four colours: a small image of the bilinear blend of the corners, stretched from its
       // first to its last pixel centre. (A 2 x 2 image would do in exact arithmetic, but the
@@ -180,11 +179,8 @@ var TC = {
     if (from === to) {
       c.fillStyle = TC.css(from);
     } else {
-      const g = horizontal ? c.createLinearGradient(x, 0, x + w, 0) :
-        c.createLinearGradient(0, y, 0, y + h);
-      g.addColorStop(0, TC.css(from));
-      g.addColorStop(1, TC.css(to));
-      c.fillStyle = g;
+      c.fillStyle = horizontal ? TC.linear(c, x, 0, x + w, 0, from, to) :
+        TC.linear(c, 0, y, 0, y + h, from, to);
     }
     c.fillRect(x, y, w, h);
   },
@@ -235,7 +231,7 @@ var TC = {
     }
     mx = (minX + maxX) / 2;
     my = (minY + maxY) / 2;
-    const cc = TC.css(centre), ce = TC.css(edge);
+    const ce = TC.css(edge);
     c.save();
     TC.path(c, pts);
     c.fillStyle = ce;
@@ -250,10 +246,7 @@ var TC = {
       const u = ((mx - x1) * dx + (my - y1) * dy) / len2;
       const fx = x1 + u * dx, fy = y1 + u * dy;
       if ((fx - mx) * (fx - mx) + (fy - my) * (fy - my) < 1e-12) continue;
-      const g = c.createLinearGradient(mx, my, fx, fy);
-      g.addColorStop(0, cc);
-      g.addColorStop(1, ce);
-      c.fillStyle = g;
+      c.fillStyle = TC.linear(c, mx, my, fx, fy, centre, edge);
       const len = Math.sqrt(len2), ex = dx / len, ey = dy / len;
       const grow = 1.5;
       c.beginPath();
@@ -333,6 +326,10 @@ var TC = {
       const c = TC.ctx;
       switch (op) {
         case 1: { // clear: colour, alpha
+          if (TC.covers(H, i + 3)) { // a layer that hides it is next
+            i += 3;
+            break;
+          }
           c.globalCompositeOperation = 'copy';
           c.globalAlpha = 1;
           c.fillStyle = TC.rgba(H[i + 1], H[i + 2]);
@@ -343,9 +340,15 @@ var TC = {
         }
         case 2: { // line: x1, y1, x2, y2, width, colour, alpha
           c.globalAlpha = H[i + 7];
-          c.strokeStyle = TC.css(H[i + 6]);
-          c.lineWidth = H[i + 5];
-          c.lineCap = 'butt';
+          // A vine is dozens of lines of one pen: its style is set once.
+          if (TC.pen !== c || TC.penColour !== H[i + 6] || TC.penWidth !== H[i + 5]) {
+            c.strokeStyle = TC.css(H[i + 6]);
+            c.lineWidth = H[i + 5];
+            c.lineCap = 'butt';
+            TC.pen = c;
+            TC.penColour = H[i + 6];
+            TC.penWidth = H[i + 5];
+          }
           c.beginPath();
           c.moveTo(H[i + 1], H[i + 2]);
           c.lineTo(H[i + 3], H[i + 4]);
@@ -370,6 +373,7 @@ var TC = {
               Math.max(ry - 0.5, 0), prec));
             c.strokeStyle = TC.css(edge);
             c.lineWidth = 1;
+            TC.pen = null;
             c.stroke();
           } else {
             const pts = TC.roundPoints(l, t, r, b, rx, ry, prec);
@@ -398,19 +402,17 @@ var TC = {
           if (outline) {
             c.strokeStyle = TC.css(edge);
             c.lineWidth = 1;
+            TC.pen = null;
             c.stroke();
           } else if (centre === edge) {
             c.fillStyle = TC.css(centre);
             c.fill();
           } else {
             // A unit radial gradient stretched onto the ellipse; the path keeps its place.
-            const g = c.createRadialGradient(0, 0, 0, 0, 0, 1);
-            g.addColorStop(0, TC.css(centre));
-            g.addColorStop(1, TC.css(edge));
             c.save();
             c.translate(cx, cy);
             c.scale(rx, ry);
-            c.fillStyle = g;
+            c.fillStyle = TC.radial(c, centre, edge);
             c.fill();
             c.restore();
           }
@@ -485,6 +487,15 @@ var TC = {
           i += 12;
           break;
         }
+        case 17: // decorated text (web_text_images.js)
+          TC.decoratedText(c, H, i, lines, line);
+          line += H[i + 10];
+          i += 14;
+          break;
+        case 18: // tiled image (web_layers.js)
+          TC.tiled(c, H, i);
+          i += 7;
+          break;
         case 10: // blend
           TC.blendOp = H[i + 1] === 1 ? 'lighter' : 'source-over';
           c.globalCompositeOperation = TC.blendOp;
@@ -553,13 +564,30 @@ var TC = {
 
   // --- calls from C++ ---------------------------------------------------------------------
   // A picture frame arrives once, as straight-alpha RGBA bytes in linear memory.
-  upload(id, f, p, w, h) {
+  upload(id, f, p, w, h, opaque) {
     const c = TC.canvas(w, h);
     const data = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(p, p + w * h * 4)), w, h);
     c.getContext('2d').putImageData(data, 0, 0);
     let list = TC.images.get(id);
     if (!list) TC.images.set(id, list = []);
-    list[f] = {canvas: c, scale: 1, w: w, h: h};
+    const entry = list[f] = {canvas: c, scale: 1, w: w, h: h, opaque: opaque};
+    TC.settle(entry);
+  },
+
+  // A picture frame the page made from a worker's pixels.
+  put(id, f, image, w, h, opaque) {
+    let list = TC.images.get(id);
+    if (!list) TC.images.set(id, list = []);
+    list[f] = {canvas: image, scale: 1, w: w, h: h, opaque: opaque};
+  },
+
+  // A canvas drawn from costs a snapshot at every draw; an ImageBitmap of it, made once,
+  // does not. The canvas serves until the bitmap is ready.
+  settle(entry) {
+    if (typeof createImageBitmap !== 'function') return;
+    createImageBitmap(entry.canvas).then((b) => {
+      entry.canvas = b;
+    }, () => {});
   },
 
   measure(font, p, len) {
@@ -569,3 +597,5 @@ var TC = {
     return c.measureText(TC.decoder.decode(HEAPU8.subarray(p, p + len))).width;
   },
 };
+
+Module['tandrelPutFrame'] = (id, f, image, w, h, opaque) => TC.put(id, f, image, w, h, opaque);

@@ -22,6 +22,12 @@ enum Command : int {
     cmdResetTarget = 14,    //
     cmdSnapshot = 15,       // id
     cmdFree = 16,           // id
+    // A text with its outline and shadow, kept by the page as an image:
+    // x, y, font, halign, valign, xscale, yscale, colour, alpha, lines, outline colour,
+    // outlines, shadows
+    cmdDecoratedText = 17,
+    // A background layer's tiles from one strip of two: id, frame, left, top, tiles, alpha
+    cmdTiledImage = 18,
 };
 
 }  // namespace tandrel::web

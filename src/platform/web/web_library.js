@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
   tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
     TC.run(p, count, text, textLen, roomW, roomH);
   },
-  tandrel_js_upload: function(id, f, p, w, h) {
-    TC.upload(id, f, p, w, h);
+  tandrel_js_upload: function(id, f, p, w, h, opaque) {
+    TC.upload(id, f, p, w, h, opaque !== 0);
   },
   tandrel_js_define_font: function(font, bold, size) {
     TC.defineFont(font, bold, size);
@@ -68,6 +68,15 @@ mergeInto(LibraryManager.library, {
   },
   tandrel_js_storage_set_aside: function(key, aside) {
     return TS.setAside(UTF8ToString(key), UTF8ToString(aside)) ? 1 : 0;
+  },
+  tandrel_js_storage_keeps: function() {
+    try {
+      window.localStorage.setItem('tandrel/.probe', '1');
+      window.localStorage.removeItem('tandrel/.probe');
+      return 1;
+    } catch (e) {
+      return 0;
+    }
   },
 
   tandrel_js_dialog_request: function(id, number, prompt, initial) {

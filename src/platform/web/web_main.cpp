@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "app/globals.h"
 #include "platform/web/web_app.h"
+#include "runtime/sound_bank.h"
 #include "ui/text/ui_editbox.h"
 
 using tandrel::WebApp;
@@ -31,8 +33,9 @@ EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room, double seed) {
     return room && *room && app->world().roomName() != room ? 0 : 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void tandrel_frame() {
-    if (app) app->frame();
+// show: 0 runs the frame's logic only and drops its drawing.
+EMSCRIPTEN_KEEPALIVE void tandrel_frame(int show) {
+    if (app) app->frame(show != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int tandrel_room_width() {
@@ -43,6 +46,10 @@ EMSCRIPTEN_KEEPALIVE int tandrel_room_height() {
 }
 EMSCRIPTEN_KEEPALIVE int tandrel_fps() {
     return app ? app->world().fps() : 30;
+}
+// A game under way (the page keeps its own controls out of the way then).
+EMSCRIPTEN_KEEPALIVE int tandrel_in_game() {
+    return app ? globals(app->world()).inGame : 0;
 }
 
 // kind: 0 move, 1 press, 2 release; coordinates in room pixels.
@@ -101,6 +108,20 @@ EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(int id) {
 EMSCRIPTEN_KEEPALIVE int tandrel_prepare() {
     if (!app) return 0;
     return app->world().pictures().paintNext() || app->world().sounds().synthesiseNext();
+}
+
+// A picture or sound made by the page's worker: `count` values at `data` (pixels of every
+// frame one after another, or samples). False when it was already made here.
+EMSCRIPTEN_KEEPALIVE int tandrel_adopt_picture(int id, const std::uint32_t* data, int count) {
+    return app && count > 0 &&
+           app->world().pictures().adopt(id, data, static_cast<std::size_t>(count));
+}
+// The page made an image of a picture frame from the worker's pixels.
+EMSCRIPTEN_KEEPALIVE void tandrel_picture_on_page(int id, int frame) {
+    if (app) app->canvas().markUploaded(id, frame);
+}
+EMSCRIPTEN_KEEPALIVE int tandrel_adopt_sound(int id, const float* data, int count, int rate) {
+    return app && app->world().sounds().adopt(id, rate, std::vector<float>(data, data + count));
 }
 
 // text is null when the player cancelled.

@@ -16,6 +16,11 @@ SettingsStore::Stored WebSettingsStore::load(const std::string& name) {
     return s;
 }
 
+bool WebSettingsStore::keeps() const {
+    return tandrel_js_storage_keeps() != 0;
+}
+
+// localStorage.setItem replaces the whole value at once, so no half-written file can exist.
 void WebSettingsStore::replace(const std::string& name, const std::string& text) {
     tandrel_js_storage_save(keyOf(name).c_str(), text.data(), static_cast<int>(text.size()));
 }

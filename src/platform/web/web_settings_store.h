@@ -11,6 +11,7 @@ class WebSettingsStore : public SettingsStore {
   public:
     // The localStorage key of a settings file.
     static std::string keyOf(const std::string& name) { return "tandrel/" + name; }
+    bool keeps() const override;
 
   protected:
     Stored load(const std::string& name) override;

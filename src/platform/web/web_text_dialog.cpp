@@ -5,6 +5,7 @@
 
 #include "platform/web/web_bridge.h"
 #include "runtime/settings_store.h"
+#include "runtime/text_lines.h"
 
 namespace tandrel {
 
@@ -22,7 +23,7 @@ bool parseWholeNumber(const std::string& text, double& out) {
 int WebTextDialog::requestText(const std::string& prompt, const std::string& initial) {
     const int id = nextId_++;
     open_.emplace_back(id, false);
-    tandrel_js_dialog_request(id, 0, prompt.c_str(), initial.c_str());
+    tandrel_js_dialog_request(id, 0, prompt.c_str(), unescapeHashes(initial).c_str());
     return id;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/core/ui_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/world.h"
@@ -88,6 +89,14 @@ void ui_label::onDraw(Canvas& canvas) {
         }
     };
 
+    // One line is drawn with its decoration in one call, which a canvas can keep as an image.
+    if (lines == 1 && !lineText(0).empty()) {
+        style.color = uiTextColor;
+        canvas.decoratedText(
+            hx, b.top + top, lineText(0), style,
+            {std::max(uiDrawOutlines, 0), std::max(uiDrawShadows, 0), uiBackColor2});
+        return;
+    }
     if (uiDrawOutlines > 0) {
         style.color = uiBackColor2;
         for (int r = 1; r <= uiDrawOutlines; ++r) {

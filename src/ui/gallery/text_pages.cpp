@@ -62,7 +62,6 @@ void buildTextPage(GalleryKit& kit) {
     auto& own = editbox(kit, 110, 228, "edit own keys", "Own keys");
     own.uiPopupKeyboard = 0;
 
-    // A tab order of three, low enough that the keyboard slides the screen up for them.
     kit.heading(410, 42, "Textboxes (tap: prompt)");
     auto& text = textbox(kit, 520, 68, "textbox plain", "Your town?");
     text.uiTextValue = "Łódź";
@@ -72,6 +71,7 @@ void buildTextPage(GalleryKit& kit) {
     kit.label(410, 70, 105, 28, "Textbox");
     kit.label(410, 110, 105, 28, "Masked");
 
+    // A tab order of three, low enough that the keyboard slides the screen up for them.
     kit.heading(410, 200, "Tab order of three");
     for (int i = 0; i < 3; ++i) {
         auto& b = editbox(kit, 520, 230 + 40 * i, "edit tab " + std::to_string(i + 1),

@@ -203,8 +203,10 @@ void ui_editbox::onDialogResult(const DialogResult& result) {
         bool taken = false;
         if (uiGetNumber == 1) {
             taken = wholeNumberText(result.number, uiTextValue);
-        } else if (std::string text = cleanUtf8(result.text, true); !text.empty()) {
-            uiTextValue = std::move(text);
+        } else {
+            // An empty answer keeps the text, but it is still a confirmed one.
+            if (std::string text = cleanUtf8(result.text, true); !text.empty())
+                uiTextValue = std::move(text);
             taken = true;
         }
         if (taken) {

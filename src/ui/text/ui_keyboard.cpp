@@ -53,6 +53,10 @@ void ui_keyboard::onStep() {
     if (uiKeyboardShow == 1) {
         uiKeyboardShow = 0;
         if (!shown_) {
+            // The focused box asks every step; after the hide key only a new focus (a press
+            // on a box, the same one included) brings the board back.
+            if (dismissed_ && uiRefresh == 0) return;
+            dismissed_ = false;
             show();
         } else if (ui_editbox* box = focusedEditbox(); box && uiRefresh == 1) {
             // A focused box asks every step, so a focus change between boxes shows up here.
@@ -367,6 +371,8 @@ void ui_keyboard::keyPressed(const ui_defaults& key) {
         relabel();
     } else if (name == kHideKey) {
         hide();
+        dismissed_ = true;
+        uiRefresh = 0;
     }
 }
 

@@ -123,6 +123,8 @@ class ui_keyboard : public ui_defaults {
     bool ownPart(const ui_defaults& c) const;
 
     bool shown_ = false;
+    // Put away by its hide key: the focused box's requests wait for the focus to be taken again.
+    bool dismissed_ = false;
     std::vector<std::pair<Handle, double>> slid_;  // what the last slide moved, and where to
 };
 

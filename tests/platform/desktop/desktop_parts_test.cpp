@@ -163,6 +163,7 @@ TEST(TextPrompt, AnswersConfirmedOrCancelledInOrder) {
     DialogResult r;
     const int first = p.requestText("Your name?", "Al");
     const int second = p.requestNumber("How many?", 12.7);
+    const int third = p.requestText("Town?", "No\\#1 # 2");  // a textbox's escaped default
     EXPECT_FALSE(p.poll(r)) << "nothing is answered before the player acts";
     ASSERT_TRUE(p.showing());
     EXPECT_EQ(p.reply(), "Al");
@@ -185,6 +186,12 @@ TEST(TextPrompt, AnswersConfirmedOrCancelledInOrder) {
     EXPECT_EQ(r.id, second);
     EXPECT_FALSE(r.confirmed);
     EXPECT_EQ(r.number, -425);
+
+    EXPECT_EQ(p.reply(), "No#1 # 2");  // as the text rule shows it, on one line
+    p.keyDown(keys::enter);
+    ASSERT_TRUE(p.poll(r));
+    EXPECT_EQ(r.id, third);
+    EXPECT_EQ(r.text, "No#1 # 2");  // no backslash gained on the way round
     EXPECT_FALSE(p.showing());
     EXPECT_FALSE(p.keyDown(keys::enter)) << "without a prompt the keys are the game's";
 }

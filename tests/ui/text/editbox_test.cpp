@@ -269,7 +269,7 @@ TEST_F(Editbox, DialogAnswers) {
     };
     const Case cases[] = {
         {"text", 0, true, "new text", "new text", 1},
-        {"confirmed empty keeps the text", 0, true, "", "old", 0},
+        {"confirmed empty keeps the text, still reports", 0, true, "", "old", 1},
         {"cancelled", 0, false, "ignored", "old", 0},
         {"number 42", 1, true, "42", "42", 1},
         {"number with a fraction", 1, true, "-7.9", "-7", 1},
@@ -281,6 +281,7 @@ TEST_F(Editbox, DialogAnswers) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         KitWorld q;
+        auto& r = q.world.create<receiver>(0, 0);
         auto& b = q.world.create<ui_editbox>(100, 100);
         auto& other = q.world.create<ui_button>(400, 100);
         b.uiTextValue = "old";
@@ -294,10 +295,12 @@ TEST_F(Editbox, DialogAnswers) {
         EXPECT_EQ(q.dialog.requests[0].prompt, "Your name?");
         EXPECT_EQ(b.uitextboxmsg, q.dialog.requests[0].id);
         EXPECT_EQ(other.uiMouseHandle, 0);
+        b.uiEventObject = EventObject::of<receiver>();  // set while the dialog is open
         q.dialog.answer(b.uitextboxmsg, k.confirmed, k.answer);
         q.frame();
         EXPECT_EQ(b.uiTextValue, k.expect);
         EXPECT_EQ(b.modified, k.modified);
+        EXPECT_EQ(r.got.size(), static_cast<std::size_t>(k.modified));  // a confirmed answer
         EXPECT_EQ(b.uitextboxmsg, -1);
         EXPECT_EQ(other.uiMouseHandle, 1);
         EXPECT_EQ(b.uiMouseHandle, 1);

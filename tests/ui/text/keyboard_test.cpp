@@ -123,15 +123,16 @@ TEST_F(Keyboard, HandsBackSpaceAndEnterToTheBox) {
     EXPECT_EQ(r.got.size(), 2u);
 }
 
-TEST_F(Keyboard, ShowingFromSymbolsBringsBackLowerCase) {
+TEST_F(Keyboard, HideKeyKeepsItDownTillTheBoxIsPressedAndShowingBringsBackLowerCase) {
     auto& b = box(100, 50);
     focus(b);
     press(keyOf(k.state_key));
     EXPECT_EQ(k.curState, 2);
     press(keyOf(k.hide_key));
+    frames(25);  // the box keeps asking all the while
     EXPECT_FALSE(k.shown());
-    frames(1);
-    focus(b);
+    EXPECT_EQ(k.uiVisible, 0);
+    EXPECT_EQ(b.isFocused, 1);  // the device's keys still type into it
     p.tap(150, 60);
     frames(2);
     EXPECT_TRUE(k.shown());

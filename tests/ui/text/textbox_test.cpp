@@ -82,7 +82,7 @@ TEST_F(Textbox, DialogAnswers) {
         {"text", 0, true, "Łódź", "Łódź", 1},
         {"cut to the limit at once", 0, true, "abcdefghij", "abcd", 1},
         {"limit in characters", 0, true, "€€€€€€", "€€€€", 1},
-        {"confirmed empty keeps the value", 0, true, "", "old", 0},
+        {"confirmed empty keeps the value, still reports", 0, true, "", "old", 1},
         {"cancelled changes nothing", 0, false, "x", "old", 0},
         {"number 42", 1, true, "42", "42", 1},
         {"not a number", 1, true, "4x2", "old", 0},

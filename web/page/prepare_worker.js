@@ -1,0 +1,67 @@
+// Paints the game's pictures and synthesises its sounds off the page's main thread, with the
+// same module as the page, and posts each to the page as it is done, in the game's order.
+'use strict';
+
+importScripts('tandrel.js');
+
+let module = null;
+let pictures = 0, sounds = 0;
+const done = new Set(); // 'p' + id, 's' + id
+
+function make(key) {
+  if (done.has(key)) return;
+  done.add(key);
+  const id = Number(key.slice(1));
+  if (key[0] === 'p') {
+    const p = module._tandrel_worker_paint(id);
+    if (!p) return;
+    const n = module._tandrel_worker_size();
+    const data = module.HEAPU32.slice(p >> 2, (p >> 2) + n);
+    const {rgba, opaque} = straight(data);
+    postMessage({kind: 'picture', id: id, data: data, rgba: rgba, opaque: opaque,
+      width: module._tandrel_worker_width(), height: module._tandrel_worker_height()},
+    [data.buffer, rgba.buffer]);
+  } else {
+    const p = module._tandrel_worker_synthesise(id);
+    if (!p) return;
+    const n = module._tandrel_worker_samples(id);
+    const data = module.HEAPF32.slice(p >> 2, (p >> 2) + n);
+    postMessage({kind: 'sound', id: id, rate: module._tandrel_worker_rate(id), data: data}, [data.buffer]);
+  }
+}
+
+// Premultiplied 0xAARRGGBB to the straight RGBA bytes of ImageData, so the page can make its
+// images without converting on its own thread.
+function straight(pixels) {
+  const rgba = new Uint8ClampedArray(pixels.length * 4);
+  let opaque = true;
+  for (let k = 0, o = 0; k < pixels.length; k++, o += 4) {
+    const p = pixels[k], a = p >>> 24;
+    let r = (p >>> 16) & 255, g = (p >>> 8) & 255, b = p & 255;
+    if (a !== 0 && a !== 255) {
+      r = Math.min(255, Math.floor((r * 255 + (a >> 1)) / a));
+      g = Math.min(255, Math.floor((g * 255 + (a >> 1)) / a));
+      b = Math.min(255, Math.floor((b * 255 + (a >> 1)) / a));
+    }
+    if (a !== 255) opaque = false;
+    rgba[o] = r;
+    rgba[o + 1] = g;
+    rgba[o + 2] = b;
+    rgba[o + 3] = a;
+  }
+  return {rgba: rgba, opaque: opaque};
+}
+
+function nextInOrder() {
+  for (let id = 0; id < pictures; id++) if (!done.has('p' + id)) return 'p' + id;
+  for (let id = 0; id < sounds; id++) if (!done.has('s' + id)) return 's' + id;
+  return null;
+}
+
+createTandrel({}).then((m) => {
+  module = m;
+  pictures = m._tandrel_worker_init();
+  sounds = m._tandrel_worker_sound_count();
+  for (let key = nextInOrder(); key !== null; key = nextInOrder()) make(key);
+  postMessage({kind: 'done'});
+}, () => postMessage({kind: 'failed'}));
