@@ -78,13 +78,11 @@ void wordWrap(TextMetrics& metrics, int font, std::string_view text, double widt
     if (!row.empty()) rows.push_back(row);
 }
 
-std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
-                        double xscale) {
-    return trimToWidth(metrics, font, text, width, xscale, 2);
-}
+namespace {
 
-std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
-                        double xscale, std::size_t shortest) {
+// Removes last characters until text + "X" fits; stops once fewer than `shortest` are left.
+std::string cutToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
+                       double xscale, std::size_t shortest) {
     std::string probe;
     auto fits = [&](std::size_t length) {
         probe.assign(text.substr(0, length));
@@ -127,6 +125,19 @@ std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, d
     return std::string(text.substr(0, lengths[found]));
 }
 
+}  // namespace
+
+std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
+                        double xscale) {
+    return cutToWidth(metrics, font, text, width, xscale, 2);
+}
+
+std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
+                        double xscale, std::size_t shortest) {
+    if (utf8Length(text) < shortest) return std::string(text);
+    return cutToWidth(metrics, font, text, width, xscale, shortest);
+}
+
 const std::string& TrimmedText::get(TextMetrics& metrics, int font, const std::string& text,
                                     double width, double xscale) {
     if (!valid_ || font != font_ || width != width_ || xscale != xscale_ || text != text_) {
@@ -134,7 +145,8 @@ const std::string& TrimmedText::get(TextMetrics& metrics, int font, const std::s
         font_ = font;
         width_ = width;
         xscale_ = xscale;
-        trimmed_ = trimToWidth(metrics, font, text, width, xscale);
+        trimmed_ = shortest_ == 0 ? trimToWidth(metrics, font, text, width, xscale)
+                                  : trimToWidth(metrics, font, text, width, xscale, shortest_);
         height_ = metrics.textHeight(font, trimmed_);
         valid_ = true;
     }

@@ -22,8 +22,9 @@ void wordWrap(TextMetrics& metrics, int font, std::string_view text, double widt
 // single character too wide for the room goes.
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale);
-// The same with the length below which trimming stops given: 2 above; the combobox keeps 2
-// characters by stopping below 3.
+// The lists' row trimming: the same, except that a text shorter than `shortest` characters is
+// never cut and a longer one keeps at least shortest - 1. Rows pass 2 and so keep a single
+// character; the combobox passes 3 and keeps 2.
 std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, double width,
                         double xscale, std::size_t shortest);
 
@@ -31,6 +32,10 @@ std::string trimToWidth(TextMetrics& metrics, int font, std::string_view text, d
 // frame costs a comparison.
 class TrimmedText {
   public:
+    TrimmedText() = default;  // the caption rule
+    // The row rule of the lists, with its `shortest`.
+    explicit TrimmedText(std::size_t shortest) : shortest_(shortest) {}
+
     const std::string& get(TextMetrics& metrics, int font, const std::string& text, double width,
                            double xscale);
     // Height of the trimmed text at scale 1, as of the last get().
@@ -43,6 +48,7 @@ class TrimmedText {
     int font_ = -1;
     double width_ = -1, xscale_ = 0;
     bool valid_ = false;
+    std::size_t shortest_ = 0;
 };
 
 }  // namespace tandrel

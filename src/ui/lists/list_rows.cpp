@@ -45,7 +45,7 @@ void ScrollList::drawTextRow(Canvas& canvas, int index, double left, double top,
     const bool hilite = selected && uiDrawHilite == 1;
     if (hilite) fillHilite(canvas, left, top, left + width - 1, top + th);
     const std::string text =
-        trimToWidth(canvas, uiFont, items[static_cast<std::size_t>(index)], width, uiXscale);
+        trimToWidth(canvas, uiFont, items[static_cast<std::size_t>(index)], width, uiXscale, 2);
     if (!text.empty()) {
         const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1   ? left + std::trunc(width / 2)

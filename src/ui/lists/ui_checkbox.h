@@ -36,7 +36,7 @@ class ui_checkbox : public ui_defaults {
     void onDraw(Canvas& canvas) override;
 
   private:
-    TrimmedText caption_;
+    TrimmedText caption_{2};
 };
 
 }  // namespace tandrel

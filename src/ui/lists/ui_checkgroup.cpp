@@ -64,7 +64,7 @@ void ui_checkgroup::onDraw(Canvas& canvas) {
     const TextStyle style = checkCaptionStyle(*this);
     const double anchor = checkCaptionAnchor(uiAlign, b.left, b.width);
     const double tickTop = std::trunc((lineheight - spriteHeight()) / 2);
-    captions_.resize(items.size());
+    captions_.resize(items.size(), TrimmedText(2));
     for (int row = 0; row < rows; ++row) {
         const double c = row * lineheight;
         if (row < static_cast<int>(items.size())) {

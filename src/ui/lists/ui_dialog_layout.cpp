@@ -52,6 +52,9 @@ void ui_dialog::layout() {
         l->x = x + 10;
         l->y = r;
         l->uiSetWidth = setWidth;
+        // As high as its lines: a label centres its text in its box, and the base picture's
+        // box is taller than one line, which drew the text over what stands below its slot.
+        l->uiSetHeight = l->uiCurHeight;
         l->lasttext.clear();
         showChild(*l);
         r += l->uiCurHeight;

@@ -121,7 +121,7 @@ void ui_listbox_horz::drawItem(Canvas& canvas, int index, double s, double tw, d
         canvas.image(sprites[i], uiSpriteIndex, s + ox, oy, xs, ys, 0, uiImageBlend, uiAlpha);
     }
 
-    const std::string caption = trimToWidth(canvas, uiFont, items[i], tw, uiXscale);
+    const std::string caption = trimToWidth(canvas, uiFont, items[i], tw, uiXscale, 2);
     if (!caption.empty()) {
         const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1 ? std::trunc(tw / 2) : uiAlign == 2 ? tw - 5 : 5;

@@ -21,6 +21,7 @@ void ui_gauge::takeValue() {
             // A glide needs a positive speed to end; without one the value jumps.
             if (uiAniDraw == 1 && shown_ && uiAniSpeed > 0) {
                 curValueMove = uiSetValue - curValue;
+                glideTarget_ = uiSetValue;
             } else {
                 curValue = uiSetValue;
                 shown_ = true;
@@ -46,7 +47,7 @@ void ui_gauge::glide() {
         curValueMove = std::min(curValueMove + uiAniSpeed, 0.0);
     }
     // The sum of the steps may miss a fractional target by a rounding error.
-    if (curValueMove == 0) curValue = uiValue;
+    if (curValueMove == 0) curValue = glideTarget_;
 }
 
 // ============================================================================ drawing

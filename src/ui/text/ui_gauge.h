@@ -46,6 +46,8 @@ class ui_gauge : public ui_defaults {
     void drawBarImage(Canvas& canvas, const Box& b, double barWidth, Color color, bool leftOut);
 
     bool shown_ = false;
+    // Where the running glide ends: uiValue may be written by a caller meanwhile.
+    double glideTarget_ = 0;
 };
 
 }  // namespace tandrel

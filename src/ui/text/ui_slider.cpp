@@ -70,8 +70,11 @@ void ui_slider::update() {
 
 void ui_slider::step() {
     if (!(uiInterval > 0)) return;
-    const double stepped = std::trunc(uiValue / uiInterval) * uiInterval;
-    if (stepped != uiValue) uiValue = stepped;
+    const double q = uiValue / uiInterval;
+    // A multiple of a fractional interval divides a rounding error short of a whole number
+    // (0.7 / 0.1): it is a multiple all the same, not one to step down.
+    if (std::fabs(q - std::round(q)) <= 1e-9 * std::max(1.0, std::fabs(q))) return;
+    uiValue = std::trunc(q) * uiInterval;
 }
 
 double ui_slider::knobX(const Box& b) const {

@@ -40,6 +40,21 @@ TEST(WordWrap, Rows) {
     }
 }
 
+// The lists' rule: a text shorter than the stop is never cut, a longer one keeps one less.
+TEST(TrimToWidth, RowsStopShortOfTheirShortest) {
+    struct Case {
+        const char* text;
+        std::size_t shortest;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"W", 2, "W"}, {"abcd", 2, "a"}, {"Go", 3, "Go"}, {"W", 3, "W"}, {"abcd", 3, "ab"},
+    };
+    HeadlessPlatform q;
+    for (const Case& k : cases)
+        EXPECT_EQ(trimToWidth(q.canvas, 0, k.text, 10, 1, k.shortest), k.trimmed) << k.text;
+}
+
 TEST(TrimToWidth, KeepsAtLeastOneCharacterOfALongerText) {
     struct Case {
         const char* text;

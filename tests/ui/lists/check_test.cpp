@@ -184,8 +184,11 @@ TEST_F(Check, LongCaptionsAreCut) {
     auto& narrow = control<ui_checkbox>(40, 32, "narrow");  // room 0
     narrow.y = 300;
     narrow.uiTextValue = "Wide";
+    auto& single = control<ui_checkbox>(40, 32, "single");  // one character is never cut
+    single.y = 350;
+    single.uiTextValue = "W";
     frames(1);
-    EXPECT_EQ(p.canvas.texts(), (std::vector<std::string>{"A very lo", "Another l", "W"}));
+    EXPECT_EQ(p.canvas.texts(), (std::vector<std::string>{"A very lo", "Another l", "W", "W"}));
 }
 
 TEST_F(Check, GroupDrawing) {

@@ -160,6 +160,9 @@ TEST_F(Combobox, Drawing) {
     c.uiSetWidth = 8;  // room for no glyph: 2 are kept
     frame();
     EXPECT_EQ(calls(DrawOp::text)[0].text, "A ");
+    c.uiTextValue = "Go";  // already as short as a cut may leave it
+    frame();
+    EXPECT_EQ(calls(DrawOp::text)[0].text, "Go");
 }
 
 // Rows of 21.296875 (as a real font gives): five of them through the list's scale come out a

@@ -234,6 +234,18 @@ TEST_F(Dialog, ColumnLayout) {
     EXPECT_EQ(sub.y, 50 + title.uiCurHeight);
     EXPECT_EQ(sub.boxWidth(), 380);
     EXPECT_EQ(check.uiVisible, 0);  // no caption: no room taken
+    // Each heading's text lies in its own slot of the column, not lower in a taller box.
+    int headings = 0;
+    for (const DrawCall& t : calls(DrawOp::text)) {
+        const ui_label& l = t.text == "Title" ? title : sub;
+        if ((t.text != "Title" && t.text != "Subtitle") || t.style.color != l.uiTextColor)
+            continue;  // a shadow
+        SCOPED_TRACE(t.text);
+        EXPECT_GE(t.y1, l.y);
+        EXPECT_LE(t.y1 + 16, l.y + l.uiCurHeight);
+        ++headings;
+    }
+    EXPECT_EQ(headings, 2);
     const double buttonsTop = sub.y + sub.uiCurHeight + 20;
     EXPECT_EQ(button(1).y, buttonsTop);
     EXPECT_DOUBLE_EQ(d.boxHeight(), buttonsTop + 50 + 10 - 40);

@@ -294,9 +294,9 @@ TEST_F(Listbox, RowsAreTrimmedToWholeCharactersNeverBelowOne) {
     l.uiXscale = 100;  // nothing fits: one character stays
     frame();
     EXPECT_EQ(texts()[2], "b");
-    l.items = {"\xc3\xa9\xc3\xa9\xc3\xa9"};
+    l.items = {"\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"};
     frame();
-    EXPECT_EQ(texts()[0], "\xc3\xa9");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"\xc3\xa9", "\xc3\xa9"}));  // a single one stays
 }
 
 // ============================================================================ drawing

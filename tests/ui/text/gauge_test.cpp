@@ -64,6 +64,13 @@ TEST_F(Gauge, ASecondValueMidGlideStartsFromTheShownValue) {
     frames(10);
     EXPECT_EQ(g.curValue, 95);
 
+    // uiValue written after the first draw changes nothing, not even where a glide ends.
+    g.uiSetValue = 91;
+    frames(1);
+    g.uiValue = 60;
+    frames(5);
+    EXPECT_EQ(g.curValue, 91);
+
     g.uiAniDraw = 0;
     g.uiSetValue = 30;
     frames(1);

@@ -64,6 +64,11 @@ TEST_F(Slider, ValueSetFromOutsideStepsAtTheNextDraw) {
     s.uiValue = 12.5;
     frames(1);
     EXPECT_EQ(label.uiTextValue, "12.5");
+    s.uiInterval = 0.1;  // 0.7 / 0.1 comes out a rounding error below 7
+    s.uiValue = 0.7;
+    frames(1);
+    EXPECT_EQ(label.uiTextValue, "0.7");
+    EXPECT_EQ(s.uiValue, 0.7);
 }
 
 TEST_F(Slider, ReportsEveryHeldFrameAndClicksOnAChangeOnly) {
