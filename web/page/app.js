@@ -50,8 +50,24 @@
     return face.load().then((f) => document.fonts.add(f), () => {});
   }
 
+  // Two modules of the same game: the game's, which the page loads by itself, and the kit's,
+  // which adds the kit gallery and the test room and is loaded only to start in one of them.
+  const KIT_ROOMS = ['gallery', 'test'];
+  const moduleName = KIT_ROOMS.includes(new URLSearchParams(location.search).get('room')) ?
+    'tandrel-kit' : 'tandrel';
+  function loadModule() {
+    if (moduleName === 'tandrel') return Promise.resolve(createTandrel);
+    return new Promise((ok, failed) => {
+      const script = document.createElement('script');
+      script.src = moduleName + '.js';
+      script.onload = () => ok(createTandrel);
+      script.onerror = failed;
+      document.head.appendChild(script);
+    });
+  }
+
   Promise.all([
-    createTandrel({canvas: canvas}),
+    loadModule().then((create) => create({canvas: canvas})),
     loadFont('fonts/DejaVuSans.woff2', {weight: 'normal'}),
     loadFont('fonts/DejaVuSans-Bold.woff2', {weight: 'bold'}),
   ]).then(([module]) => start(module), fail);
@@ -113,13 +129,13 @@
   }
 
   // --- pictures and sounds ------------------------------------------------------------------
-  // Made by a worker running the same module, so that painting never holds up a frame; each
-  // arrives as it is done (a frame that needs one sooner makes it itself). Without workers
-  // they are made here in idle time, one at a time.
+  // Made by a worker running the same module (its name tells it which), so that painting never
+  // holds up a frame; each arrives as it is done (a frame that needs one sooner makes it
+  // itself). Without workers they are made here in idle time, one at a time.
   function startPreparing() {
     let worker = null;
     try {
-      worker = new Worker('prepare_worker.js');
+      worker = new Worker('prepare_worker.js', {name: moduleName});
     } catch (e) {
       setTimeout(prepareHere, 100);
       return;
