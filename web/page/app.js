@@ -83,6 +83,7 @@
     withString(room, (p) => game._tandrel_start(p, seed));
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
+    for (let k = 0, id; (id = game._tandrel_layer_picture(k)) >= 0; k++) layerPictures.add(id);
     layout();
     runFrame(true);
     firstFrameMs = performance.now(); // since the navigation started
@@ -161,6 +162,14 @@
     };
   }
 
+  // Pictures that rooms show as background layers: their layer strips are made in idle time
+  // as soon as the pictures are here, rather than in the busy first frame of the room.
+  const layerPictures = new Set();
+  function whenIdle(fn) {
+    if (window.requestIdleCallback) window.requestIdleCallback(fn, {timeout: 1000});
+    else setTimeout(fn, 50);
+  }
+
   // The picture's frames become images off this thread, before any frame draws them.
   function pictureOnPage(d) {
     if (typeof createImageBitmap !== 'function' || !d.width || !d.height) return;
@@ -170,6 +179,7 @@
       createImageBitmap(pixels).then((b) => {
         game.tandrelPutFrame(d.id, f, b, d.width, d.height, d.opaque);
         game._tandrel_picture_on_page(d.id, f);
+        if (f === 0 && layerPictures.has(d.id)) whenIdle(() => game.tandrelPrepareStrip(d.id));
       }, () => {});
     }
   }
