@@ -38,23 +38,26 @@ function walk(dir) {
   });
 }
 
-// A visit downloads the page's own files and whatever the service worker caches, which is
-// its file list (sw.js itself included); the install-only icons come on top of that.
+// A visit downloads the page's own files and whatever the service worker caches at install,
+// which is its file list (sw.js itself included); the install-only icons come on top of that,
+// and the kit's module only for the kit gallery and the test room.
 const workerText = readFileSync(join(site, 'sw.js'), 'utf8');
 const cached = new Set(JSON.parse(workerText.match(/const FILES = (\[.*\]);/)[1])
   .filter((f) => f !== './').concat(['sw.js', 'index.html']));
+const onUse = new Set(JSON.parse(workerText.match(/const ON_USE = new Set\((\[.*?\])/)[1]));
 console.log('Everything the page downloads (its files and the service worker\'s cache):');
 console.log('  file                        raw        gzip      brotli');
-const totals = { visit: [0, 0, 0], install: [0, 0, 0] };
+const totals = { visit: [0, 0, 0], install: [0, 0, 0], kit: [0, 0, 0] };
 for (const path of walk(site)) {
   const name = relative(site, path).split('\\').join('/');
   const data = readFileSync(path);
   const packed = PACKED.has(extname(path));
   const sizes = [data.length, packed ? data.length : compress(data, 'gzip').length,
     packed ? data.length : compress(data, 'br').length];
-  const t = cached.has(name) ? totals.visit : totals.install;
+  const [t, note] = cached.has(name) ? [totals.visit, ''] :
+    onUse.has(name) ? [totals.kit, '   (only for the kit gallery and the test room)'] :
+      [totals.install, '   (only when installing)'];
   sizes.forEach((v, k) => (t[k] += v));
-  const note = cached.has(name) ? '' : '   (only when installing)';
   console.log(`  ${name.padEnd(28)} ${kb(sizes[0])} ${kb(sizes[1])} ${kb(sizes[2])}${note}`);
 }
 const [raw, gz, br] = totals.visit;

@@ -1,6 +1,7 @@
-# The web build (emcmake): the core library and src/platform/web linked into tandrel.js and
-# tandrel.wasm, with the page from web/ and the fonts beside them in <build>/site. The tests
-# and benchmarks of the native build do not apply here.
+# The web build (emcmake): the core library and src/platform/web linked into the game's module
+# (tandrel.js and tandrel.wasm) and the kit's (tandrel-kit.js and .wasm), with the page from
+# web/ and the fonts beside them in <build>/site. The tests and benchmarks of the native build
+# do not apply here.
 
 find_program(TANDREL_PYFTSUBSET pyftsubset REQUIRED)
 find_program(TANDREL_NODE node REQUIRED)
@@ -23,29 +24,38 @@ set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_
     ${TANDREL_WEB_DIR}/web_layers.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
-add_executable(tandrel_web ${TANDREL_WEB_SOURCES})
-target_link_libraries(tandrel_web PRIVATE tandrel_game)
-target_compile_options(tandrel_web PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
-set_target_properties(tandrel_web PROPERTIES OUTPUT_NAME tandrel SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
-target_link_options(tandrel_web PRIVATE
-    -Oz -flto
-    -sENVIRONMENT=web,worker
-    -sMODULARIZE=1
-    -sEXPORT_NAME=createTandrel
-    -sALLOW_MEMORY_GROWTH=1
-    -sINITIAL_MEMORY=33554432
-    -sFILESYSTEM=0
-    -sTOTAL_STACK=1048576
-    -sDISABLE_EXCEPTION_CATCHING=1
-    -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
-    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
-    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+# Two modules from the same sources: the game's (tandrel.js + .wasm: the splash and the game
+# rooms, all a player downloads) and the kit's (tandrel-kit.js + .wasm: every room, the kit
+# gallery and the test room too), which the page loads only to start in one of those. They
+# differ in one compile definition (web_app.cpp).
+function(tandrel_web_module target name)
+  add_executable(${target} ${TANDREL_WEB_SOURCES})
+  target_link_libraries(${target} PRIVATE tandrel_game)
+  target_compile_options(${target} PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
+      RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
+  target_link_options(${target} PRIVATE
+      -Oz -flto
+      -sENVIRONMENT=web,worker
+      -sMODULARIZE=1
+      -sEXPORT_NAME=createTandrel
+      -sALLOW_MEMORY_GROWTH=1
+      -sINITIAL_MEMORY=33554432
+      -sFILESYSTEM=0
+      -sTOTAL_STACK=1048576
+      -sDISABLE_EXCEPTION_CATCHING=1
+      -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
+      -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+      -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
+      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
+      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
+      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
+      "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+endfunction()
+tandrel_web_module(tandrel_web tandrel)
+tandrel_web_module(tandrel_web_kit tandrel-kit)
+target_compile_definitions(tandrel_web_kit PRIVATE TANDREL_WEB_KIT)
 
 # The app icons, drawn from the game's own pictures by a small tool run under node.
 add_executable(tandrel_icons ${TANDREL_WEB_DIR}/tools/make_icons.cpp)
@@ -84,5 +94,5 @@ file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 add_custom_target(tandrel_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
     COMMAND ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
-    DEPENDS tandrel_web ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
+    DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")

@@ -15,17 +15,18 @@ struct AppHost::PlayerFeed : InputFeed {
     AutoplayPlayer player;
 };
 
-AppHost::AppHost(const Services& services) : own_(std::in_place, services), host_(*own_) {
-    setUpWorld(world());
+AppHost::AppHost(const Services& services, WorldSetUp setUp)
+    : own_(std::in_place, services), host_(*own_) {
+    setUp(world());
 }
 
-AppHost::AppHost(const Services& services, Canvas& canvas)
+AppHost::AppHost(const Services& services, Canvas& canvas, WorldSetUp setUp)
     : own_(std::in_place, services, canvas), host_(*own_) {
-    setUpWorld(world());
+    setUp(world());
 }
 
-AppHost::AppHost(WorldHost& host) : host_(host) {
-    setUpWorld(world());
+AppHost::AppHost(WorldHost& host, WorldSetUp setUp) : host_(host) {
+    setUp(world());
 }
 
 AppHost::~AppHost() {

@@ -1,15 +1,17 @@
 #pragma once
 // The app on any front end. A front end hands over its services (or a WorldHost it already
 // drives, as the headless platform does) and gets the world with every picture, sound and room
-// added, started in the room asked for or the app's first room; frame() runs the autoplay
-// player, when it plays, and the world's frame in the one order every front end shares. The
-// host owns the world it made and the player; the services and the canvas stay the front end's.
+// added (or the set of rooms it names), started in the room asked for or the app's first room;
+// frame() runs the autoplay player, when it plays, and the world's frame in the one order every
+// front end shares. The host owns the world it made and the player; the services and the canvas
+// stay the front end's.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/rooms.h"
 #include "runtime/world_host.h"
 
 namespace tandrel {
@@ -19,9 +21,9 @@ class LocalGameServices;
 
 class AppHost {
   public:
-    explicit AppHost(const Services& services);
-    AppHost(const Services& services, Canvas& canvas);
-    explicit AppHost(WorldHost& host);
+    explicit AppHost(const Services& services, WorldSetUp setUp = setUpWorld);
+    AppHost(const Services& services, Canvas& canvas, WorldSetUp setUp = setUpWorld);
+    explicit AppHost(WorldHost& host, WorldSetUp setUp = setUpWorld);
     ~AppHost();
     AppHost(const AppHost&) = delete;
     AppHost& operator=(const AppHost&) = delete;

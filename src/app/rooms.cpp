@@ -6,12 +6,16 @@
 
 namespace tandrel {
 
-void setUpWorld(World& world) {
+void setUpGameWorld(World& world) {
     addPictures(world.pictures());
     addSounds(world.sounds());
+    addGameRooms(world);
+}
+
+void setUpWorld(World& world) {
+    setUpGameWorld(world);
     addTestRoom(world);
     addGalleryRoom(world);
-    addGameRooms(world);
 }
 
 const char* firstRoomName(const World& world) {

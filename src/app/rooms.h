@@ -7,6 +7,11 @@ class World;
 
 // Adds the pictures and every room to a fresh world.
 void setUpWorld(World& world);
+// The pictures and the game's own rooms alone, without the kit gallery and the test room: for
+// a front end that ships the game by itself (the web page's game module).
+void setUpGameWorld(World& world);
+// One of the two above, chosen by a front end.
+using WorldSetUp = void (*)(World& world);
 // The room the app starts in.
 const char* firstRoomName(const World& world);
 

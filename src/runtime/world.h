@@ -71,6 +71,8 @@ class World {
     // --- rooms ---------------------------------------------------------------------------
     void addRoom(RoomDef room);
     bool hasRoom(const std::string& name) const;
+    // Every room added, by name.
+    const std::map<std::string, RoomDef>& rooms() const { return rooms_; }
     // Builds a room now; for start-up, before the first frame. False if it does not exist.
     bool startRoom(const std::string& name);
     // Changes room at the end of the current frame: room-end events, then every instance that

@@ -50,8 +50,24 @@
     return face.load().then((f) => document.fonts.add(f), () => {});
   }
 
+  // Two modules of the same game: the game's, which the page loads by itself, and the kit's,
+  // which adds the kit gallery and the test room and is loaded only to start in one of them.
+  const KIT_ROOMS = ['gallery', 'test'];
+  const moduleName = KIT_ROOMS.includes(new URLSearchParams(location.search).get('room')) ?
+    'tandrel-kit' : 'tandrel';
+  function loadModule() {
+    if (moduleName === 'tandrel') return Promise.resolve(createTandrel);
+    return new Promise((ok, failed) => {
+      const script = document.createElement('script');
+      script.src = moduleName + '.js';
+      script.onload = () => ok(createTandrel);
+      script.onerror = failed;
+      document.head.appendChild(script);
+    });
+  }
+
   Promise.all([
-    createTandrel({canvas: canvas}),
+    loadModule().then((create) => create({canvas: canvas})),
     loadFont('fonts/DejaVuSans.woff2', {weight: 'normal'}),
     loadFont('fonts/DejaVuSans-Bold.woff2', {weight: 'bold'}),
   ]).then(([module]) => start(module), fail);
@@ -67,6 +83,7 @@
     withString(room, (p) => game._tandrel_start(p, seed));
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
+    for (let k = 0, id; (id = game._tandrel_layer_picture(k)) >= 0; k++) layerPictures.add(id);
     layout();
     runFrame(true);
     firstFrameMs = performance.now(); // since the navigation started
@@ -113,13 +130,13 @@
   }
 
   // --- pictures and sounds ------------------------------------------------------------------
-  // Made by a worker running the same module, so that painting never holds up a frame; each
-  // arrives as it is done (a frame that needs one sooner makes it itself). Without workers
-  // they are made here in idle time, one at a time.
+  // Made by a worker running the same module (its name tells it which), so that painting never
+  // holds up a frame; each arrives as it is done (a frame that needs one sooner makes it
+  // itself). Without workers they are made here in idle time, one at a time.
   function startPreparing() {
     let worker = null;
     try {
-      worker = new Worker('prepare_worker.js');
+      worker = new Worker('prepare_worker.js', {name: moduleName});
     } catch (e) {
       setTimeout(prepareHere, 100);
       return;
@@ -145,6 +162,14 @@
     };
   }
 
+  // Pictures that rooms show as background layers: their layer strips are made in idle time
+  // as soon as the pictures are here, rather than in the busy first frame of the room.
+  const layerPictures = new Set();
+  function whenIdle(fn) {
+    if (window.requestIdleCallback) window.requestIdleCallback(fn, {timeout: 1000});
+    else setTimeout(fn, 50);
+  }
+
   // The picture's frames become images off this thread, before any frame draws them.
   function pictureOnPage(d) {
     if (typeof createImageBitmap !== 'function' || !d.width || !d.height) return;
@@ -154,6 +179,7 @@
       createImageBitmap(pixels).then((b) => {
         game.tandrelPutFrame(d.id, f, b, d.width, d.height, d.opaque);
         game._tandrel_picture_on_page(d.id, f);
+        if (f === 0 && layerPictures.has(d.id)) whenIdle(() => game.tandrelPrepareStrip(d.id));
       }, () => {});
     }
   }

@@ -1,8 +1,9 @@
 // Paints the game's pictures and synthesises its sounds off the page's main thread, with the
-// same module as the page, and posts each to the page as it is done, in the game's order.
+// same module as the page (the worker's name: the game's or the kit's), and posts each to the
+// page as it is done, in the game's order.
 'use strict';
 
-importScripts('tandrel.js');
+importScripts(self.name === 'tandrel-kit' ? 'tandrel-kit.js' : 'tandrel.js');
 
 let module = null;
 let pictures = 0, sounds = 0;

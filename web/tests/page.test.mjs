@@ -1,7 +1,7 @@
 // The page and its platform layer, with whatever rooms the app has.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centreOf, frames, manualClock, openGame, setHidden, start, state, until } from './browser.mjs';
+import { centreOf, frames, manualClock, openGame, setHidden, start, state, until, waitReady } from './browser.mjs';
 
 let env;
 before(async () => {
@@ -272,6 +272,36 @@ describe('installable and offline', () => {
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 15000 });
+    await frames(page, 3);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test("a player's visit holds the game's module alone; the kit's rooms load the kit's, cached from then on", async () => {
+    const { context, page } = await openGame(env, { context: { serviceWorkers: 'allow' } });
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 15000 });
+    const modules = (names) => [...new Set(names.map((u) => new URL(u).pathname.slice(1)))]
+      .filter((n) => n.startsWith('tandrel')).sort();
+    const cached = async () => modules(await page.evaluate(async () => {
+      const urls = [];
+      for (const key of await caches.keys()) urls.push(...(await (await caches.open(key)).keys()).map((r) => r.url));
+      return urls;
+    }));
+    const fetched = async () => modules(await page.evaluate(
+      () => performance.getEntriesByType('resource').map((e) => e.name)));
+    assert.deepEqual(await fetched(), ['tandrel.js', 'tandrel.wasm']);
+    assert.deepEqual(await cached(), ['tandrel.js', 'tandrel.wasm']);
+
+    const kit = ['tandrel-kit.js', 'tandrel-kit.wasm', 'tandrel.js', 'tandrel.wasm'];
+    await page.goto(env.url + '?room=gallery');
+    await waitReady(page);
+    assert.equal((await state(page)).room, 'gallery');
+    for (let k = 0; k < 50 && (await cached()).length < kit.length; k++) await page.waitForTimeout(100);
+    assert.deepEqual(await cached(), kit);
+    await context.setOffline(true);
+    await page.reload();
+    await waitReady(page);
+    assert.equal((await state(page)).room, 'gallery');
     await frames(page, 3);
     assert.deepEqual(page.errors, []);
     await context.close();

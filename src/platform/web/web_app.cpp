@@ -6,8 +6,20 @@
 
 namespace tandrel {
 
+namespace {
+// The page has two modules built from these same sources (cmake/web.cmake): the game's holds
+// the game's rooms alone, so a player downloads no more than the game; the kit's
+// (TANDREL_WEB_KIT) adds the kit gallery and the test room, and the page loads it only for
+// ?room=gallery and ?room=test. This is the one place the two differ.
+#ifdef TANDREL_WEB_KIT
+constexpr WorldSetUp rooms = setUpWorld;
+#else
+constexpr WorldSetUp rooms = setUpGameWorld;
+#endif
+}  // namespace
+
 WebApp::WebApp(const std::string& room, std::optional<std::uint64_t> seed)
-    : social_(browser_), gameServices_(boardStore_, share::leaderboardId), app_(services()) {
+    : social_(browser_), gameServices_(boardStore_, share::leaderboardId), app_(services(), rooms) {
     World& w = app_.world();
     app_.showLeaderboardsIn(gameServices_);
     sound_.setBank(w.sounds());

@@ -38,3 +38,9 @@ TC.covers = function (H, j) {
   return !!s && s.opaque && left <= 0 && top <= 0 && left + s.w * H[j + 5] >= TC.targetW &&
     top + s.h >= TC.targetH;
 };
+
+// Makes a picture's strip ahead of the first frame that draws it as a layer (the page calls it
+// in idle time once the picture is on the page): the first frame of a room is busy enough.
+Module['tandrelPrepareStrip'] = (id) => {
+  TC.strip(id, 0);
+};

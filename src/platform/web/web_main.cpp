@@ -4,8 +4,10 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/globals.h"
@@ -108,6 +110,18 @@ EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(int id) {
 EMSCRIPTEN_KEEPALIVE int tandrel_prepare() {
     if (!app) return 0;
     return app->world().pictures().paintNext() || app->world().sounds().synthesiseNext();
+}
+
+// The k-th picture any room shows as a background layer, or -1 past the last: the page makes
+// their layer strips ahead, in idle time, rather than in the first frame of the room.
+EMSCRIPTEN_KEEPALIVE int tandrel_layer_picture(int k) {
+    if (!app || k < 0) return -1;
+    std::set<int> ids;
+    for (const auto& [name, room] : app->world().rooms())
+        for (const auto& layer : room.layers)
+            if (layer.tileX && layer.picture != tandrel::noImage) ids.insert(layer.picture);
+    if (k >= static_cast<int>(ids.size())) return -1;
+    return *std::next(ids.begin(), k);
 }
 
 // A picture or sound made by the page's worker: `count` values at `data` (pixels of every
