@@ -61,7 +61,7 @@ for (const path of walk(site)) {
   console.log(`  ${name.padEnd(28)} ${kb(sizes[0])} ${kb(sizes[1])} ${kb(sizes[2])}${note}`);
 }
 const [raw, gz, br] = totals.visit;
-console.log(`  ${'total of a visit'.padEnd(28)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (budget: 250 KB compressed)`);
+console.log(`  ${'total of a visit'.padEnd(28)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (the first visit on the wire, below, has the budget)`);
 console.log(`  ${'with the install icons'.padEnd(28)} ${kb(raw + totals.install[0])} ` +
   `${kb(gz + totals.install[1])} ${kb(br + totals.install[2])}`);
 
@@ -111,7 +111,7 @@ for (let k = 0; k < 9; k++) {
 }
 console.log(`Page load to first drawn frame (localhost, cold cache, ${firsts.length} loads): ` +
   `median ${median(firsts).toFixed(0)} ms, best ${Math.min(...firsts).toFixed(0)} ms, ` +
-  `worst ${Math.max(...firsts).toFixed(0)} ms   (budget: 300 ms)`);
+  `worst ${Math.max(...firsts).toFixed(0)} ms   (budget: 150 ms)`);
 
 // Frames of a game in play, the autoplay player at the controls, after the start-up work.
 const { context, page } = await load('?autoplay');
