@@ -18,6 +18,16 @@ std::vector<std::string> textLines(std::string_view s) {
     return lines;
 }
 
+std::string escapeHashes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 4);
+    for (char c : s) {
+        if (c == '#') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string unescapeHashes(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -119,11 +119,6 @@ export const manualClock = () => {
 };
 
 // The page point of the centre of an instance's box.
-export async function centreOf(page, instance) {
-  return page.evaluate((i) => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    const s = window.tandrel.state();
-    return { x: r.left + ((i.boxX + i.boxWidth / 2) * r.width) / s.width,
-      y: r.top + ((i.boxY + i.boxHeight / 2) * r.height) / s.height };
-  }, instance);
+export function centreOf(page, instance) {
+  return pagePoint(page, instance.boxX + instance.boxWidth / 2, instance.boxY + instance.boxHeight / 2);
 }

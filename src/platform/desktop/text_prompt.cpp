@@ -29,16 +29,6 @@ void dropLast(std::string& s) {
     }
 }
 
-// The reply shown as typed: a "#" in it is a character, not a line break.
-std::string escapeHashes(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '#') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 TextStyle style(int font, Color color, HAlign h, VAlign v) {
     TextStyle s;
     s.font = font;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/text_dialog.h"
 #include "runtime/world.h"
 #include "ui/core/ui_defaults.h"
+#include "ui/text/utf8_text.h"
 
 namespace tandrel {
 
@@ -14,6 +16,16 @@ bool wholeNumberText(double n, std::string& out) {
     const double t = std::trunc(n);
     if (t < static_cast<double>(INT_MIN) || t > static_cast<double>(INT_MAX)) return false;
     out = std::to_string(static_cast<int>(t));
+    return true;
+}
+
+bool takeDialogAnswer(const DialogResult& result, int& request, bool number, std::string& value) {
+    const bool ours = request != -1 && result.id == request && result.confirmed;
+    request = -1;
+    if (!ours) return false;
+    if (number) return wholeNumberText(result.number, value);
+    // An empty answer keeps the text, but it is still a confirmed one.
+    if (std::string text = cleanUtf8(result.text, true); !text.empty()) value = std::move(text);
     return true;
 }
 

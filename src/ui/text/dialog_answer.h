@@ -7,6 +7,13 @@
 namespace tandrel {
 
 class ui_defaults;
+struct DialogResult;
+
+// Takes the answer to a control's open request (`request`, -1 when none): a confirmed whole
+// number when `number`, otherwise a confirmed text, tidied, which keeps `value` when empty.
+// True when the answer was taken; the request is closed either way. Every control that hears
+// a result gives every control its pointer handling back first (the dialog took it).
+bool takeDialogAnswer(const DialogResult& result, int& request, bool number, std::string& value);
 
 // The notification a text control raises on its event object after a confirmed answer,
 // whatever its uiEventNum; a type-only report with no click sound.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/text_lines.h"
 #include "runtime/text_metrics.h"
 #include "ui/text/utf8_text.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/text_lines.h"
 #include "runtime/world.h"
 #include "ui/text/ui_editbox.h"
 #include "ui/text/utf8_text.h"

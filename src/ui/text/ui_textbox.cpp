@@ -34,23 +34,11 @@ void ui_textbox::onPointerPress() {
 
 void ui_textbox::onDialogResult(const DialogResult& result) {
     world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 1; });
-    if (result.id == uitextboxmsg && uitextboxmsg != -1 && result.confirmed) {
-        bool taken = false;
-        if (uiGetNumber == 1) {
-            taken = wholeNumberText(result.number, uiTextValue);
-        } else {
-            // An empty answer keeps the value, but it is still a confirmed one.
-            if (std::string text = cleanUtf8(result.text, true); !text.empty())
-                uiTextValue = std::move(text);
-            taken = true;
-        }
-        if (taken) {
-            modified = 1;
-            applyLimit();
-            reportAnswered(*this);
-        }
+    if (takeDialogAnswer(result, uitextboxmsg, uiGetNumber == 1, uiTextValue)) {
+        modified = 1;
+        applyLimit();
+        reportAnswered(*this);
     }
-    uitextboxmsg = -1;
 }
 
 void ui_textbox::onDraw(Canvas& canvas) {

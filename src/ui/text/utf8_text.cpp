@@ -103,14 +103,4 @@ void utf8Cut(std::string& s, std::size_t n) {
     s.resize(utf8Offset(s, n));
 }
 
-std::string escapeHashes(std::string_view s) {
-    std::string out;
-    out.reserve(s.size() + 4);
-    for (char c : s) {
-        if (c == '#') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 }  // namespace tandrel

@@ -24,7 +24,5 @@ std::size_t utf8CharLength(std::string_view s, std::size_t i);
 std::size_t utf8Offset(std::string_view s, std::size_t n);
 // Cuts s to at most n code points.
 void utf8Cut(std::string& s, std::size_t n);
-// Every "#" as "\#", so that the text rule shows it as a sign.
-std::string escapeHashes(std::string_view s);
 
 }  // namespace tandrel
