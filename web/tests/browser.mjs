@@ -61,7 +61,11 @@ export async function openGame(env, { query = '', context: options = {}, init } 
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => window.tandrel && window.tandrel.ready, null, { timeout: 15000 });
+  // Polled on a timer, not on animation frames: a test may have replaced the page's
+  // requestAnimationFrame with a clock of its own (manualClock), which would stop the polling
+  // whenever the module is not ready at the first look.
+  await page.waitForFunction(() => window.tandrel && window.tandrel.ready, null,
+    { timeout: 15000, polling: 50 });
 }
 
 // Makes the page look hidden (or visible again) to the game, as a switch of tabs does.
