@@ -114,7 +114,10 @@ ImageId RecordingCanvas::createSurface(int width, int height) {
         return noImage;
     const ImageId id = nextImage_++;
     images_[id] = {width, height};
-    record(DrawOp::createSurface).image = id;
+    DrawCall& c = record(DrawOp::createSurface);
+    c.image = id;
+    c.x2 = width;  // the size, as for images
+    c.y2 = height;
     return id;
 }
 

@@ -94,6 +94,17 @@ void combobox(GalleryKit& kit) {
     c.uiTextValue = "Pick a row";
     c.uiBackColor = kPaper;
     c.uiRadiusX = c.uiRadiusY = 6;
+
+    // More rows than the room holds: the drop-down takes the room above and scrolls.
+    kit.heading(270, 384, "Combobox (30 rows, scrolls)");
+    auto& many = reporter<ui_combobox>(
+        kit, 270, 410, 230, 28, "choices long combobox",
+        [kit](ui_defaults& s) { kit.status("Long combobox: " + s.uiTextValue); });
+    many.items.clear();
+    for (int i = 1; i <= 30; ++i) many.items.push_back("Vine " + std::to_string(i));
+    many.uiTextValue = "Pick a vine";
+    many.uiBackColor = kPaper;
+    many.uiRadiusX = many.uiRadiusY = 6;
 }
 
 // ============================================================================ dialog

@@ -40,6 +40,11 @@ double ScrollList::along() const {
     return axis_.horizontal ? in.pointerX() : in.pointerY();
 }
 
+double ScrollList::across() const {
+    const InputState& in = world().input();
+    return axis_.horizontal ? in.pointerY() : in.pointerX();
+}
+
 double ScrollList::extent() const {
     return axis_.horizontal ? boxWidth() : boxHeight();
 }
@@ -60,6 +65,7 @@ void ScrollList::onPointerPress() {
     ui_defaults::onPointerPress();
     if (!takesPointer() || mouse_move == 1) return;
     mouse_origy = mouse_pressedy = along();
+    mouse_origacross = across();
     mouse_move = 1;
     flicked = 0;
     mouse_time = world().clock().micros();
@@ -96,14 +102,29 @@ void ScrollList::onNotify(int number, Instance& sender) {
 }
 
 void ScrollList::releaseHandling() {
+    endDrag(true);
+}
+
+// A drag whose list stopped taking the pointer (a modal opened over it, it was disabled or
+// hidden) would otherwise stay on: no spring-back, no credits roll, and the next press taken
+// as part of the old drag, measured from its press point.
+void ScrollList::endLostDrag() {
+    if (mouse_move == 1 && !takesPointer()) endDrag(false);
+}
+
+void ScrollList::endDrag(bool mayPick) {
     mouse_move = 0;
     rubberbanding = 0;
     const double p = along();
     if (std::abs(p - mouse_origy) < kTapDistance) {
-        int row = tappedRow();
-        row = std::min(row, static_cast<int>(items.size()) - 1);
-        itemindex = std::max(row, 0);
-        reportPick();
+        // A tap only when the pointer also stayed near the press across the axis: a stroke
+        // sideways off the list runs this on leaving it, and neither picks nor flings.
+        if (mayPick && std::abs(across() - mouse_origacross) < kTapDistance) {
+            int row = tappedRow();
+            row = std::min(row, static_cast<int>(items.size()) - 1);
+            itemindex = std::max(row, 0);
+            reportPick();
+        }
         return;
     }
     if (noscroll == 1) return;
@@ -131,6 +152,7 @@ void ScrollList::reportPick() {
 
 void ScrollList::onStep() {
     ui_defaults::onStep();
+    endLostDrag();
     if (!uiMemo.empty()) world().notify(handle(), kWrap, *this);
     afterMemo();
     mendScrollState();

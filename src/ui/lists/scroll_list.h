@@ -37,6 +37,7 @@ class ScrollList : public ui_defaults {
     int mouse_move = 0;
     double mouse_origy = 0;
     double mouse_pressedy = 0;
+    double mouse_origacross = 0;  // pointer across the axis at that press: a tap stays near it
     std::int64_t mouse_time = 0;
     double flicked = 0;
     int rubberbanding = 0;
@@ -77,8 +78,9 @@ class ScrollList : public ui_defaults {
 
     // Raises the pick on the owning combobox, if there is one.
     void notifyCombo();
-    // Pointer coordinate along the list's axis, and the box's size along it.
+    // Pointer coordinate along the list's axis and across it, and the box's size along it.
     double along() const;
+    double across() const;
     double extent() const;
     // One step of the scroll indicators' pulse.
     void pulseArrows();
@@ -112,6 +114,10 @@ class ScrollList : public ui_defaults {
     void onNotify(int number, Instance& sender) override;
 
   private:
+    // Ends a drag that the list no longer takes the pointer for, as a release that picks
+    // nothing.
+    void endLostDrag();
+    void endDrag(bool mayPick);
     bool overPulled() const;
     void fling();
     void springBack();

@@ -10,11 +10,22 @@
 
 namespace tandrel {
 
+namespace {
+
+// The fewest rows a drop-down of n rows is cut to: a list that scrolls paints its footer band
+// over its last row, so it needs two to show one.
+double fewestRows(double n) {
+    return std::min(n, 2.0);
+}
+
+}  // namespace
+
 // ============================================================================ open and close
 
 void ui_combobox::onPointerPress() {
     ui_defaults::onPointerPress();
     if (!takesPointer()) return;
+    forgetLostList();
     if (isOpen())
         setTimer(kCloseTimer, 1);
     else
@@ -33,18 +44,42 @@ void ui_combobox::open() {
     cy1 = b.top + b.height + 1;
     cx2 = cx1 + b.width;
     cy2 = cy1 + n * th;
-    if (cy2 > w.roomHeight() || uiDrawArrowUp == 1) {
+    const bool up = (cy2 > w.roomHeight() || uiDrawArrowUp == 1) && !belowInstead(th, n);
+    if (up) {
         // Above instead, ending 2 pixels above the top; upward from now on.
         cy1 = cy1 - (cy2 - cy1) - b.height - 3;
         cy2 = cy1 + n * th;
         uiDrawArrowUp = 1;
     }
+    fitInRoom(th, n, up);
     setCoveredMouse(0);
     ui_listbox& list = w.create<ui_listbox>(cx1, cy1);
     list.openAsDropDown(*this, items, cy2 - cy1);
     lookupid = list.handle();
     // Focus tracking on for every control, so that any press that moves the focus closes it.
     w.each<ui_defaults>([](ui_defaults& c) { c.inForm = 1; });
+}
+
+// A combobox near the room's top edge with more rows than fit below would open upward into no
+// room at all; it opens below then, and its arrow stays as it was.
+bool ui_combobox::belowInstead(double th, double n) const {
+    const Box b = box();
+    const double above = b.top - 2;
+    const double below = world().roomHeight() - (b.top + b.height + 1);
+    return above < fewestRows(n) * th && below > above;
+}
+
+// Rows that need more height than lies between the combobox and the room's edge on the list's
+// side scroll in a list of the whole rows that fit there.
+void ui_combobox::fitInRoom(double th, double n, bool up) {
+    if (!(th > 0)) return;
+    const double room = up ? cy2 : world().roomHeight() - cy1;
+    // The slack keeps rows that fit exactly from losing one to a rounding step.
+    const double rows = std::clamp(std::floor(room / th + 1e-9), fewestRows(n), n);
+    if (up)
+        cy1 = cy2 - rows * th;
+    else
+        cy2 = cy1 + rows * th;
 }
 
 void ui_combobox::setCoveredMouse(int on) {
@@ -59,6 +94,12 @@ void ui_combobox::close() {
     setCoveredMouse(1);
     world().destroy(lookupid);
     lookupid = noone;
+}
+
+// Other code may destroy the open list; the handle then names nothing, and a press would only
+// close it. The close still gives the covered controls the pointer back.
+void ui_combobox::forgetLostList() {
+    if (isOpen() && !world().get(lookupid)) close();
 }
 
 void ui_combobox::onTimer(int index) {
@@ -96,6 +137,7 @@ void ui_combobox::pick(const Instance& sender) {
 
 void ui_combobox::onDraw(Canvas& canvas) {
     ui_defaults::onDraw(canvas);
+    forgetLostList();
     if (uiRefresh == 1) {
         uiRefresh = 0;
         if (uiFocusID != lookupid && uiFocusID != handle()) setTimer(kCloseTimer, 1);

@@ -1,11 +1,12 @@
 #pragma once
 // ui_combobox: the current choice on one line with an arrow at its right end. A press opens a
-// drop-down ui_listbox below it, or above it for good once there was no room below; a tapped
-// row becomes the choice at once, is reported to an object type (a type-only reporter), and
-// the list closes a fifth of a second later. A second press, or a press elsewhere that moves
-// the focus, closes it without a choice. The controls the open list covers ignore the pointer
-// until it closes. The combobox owns its open list (lookupid) and destroys it on the close and
-// with itself; either way the covered controls get the pointer back.
+// drop-down ui_listbox below it, or above it for good once there was no room below, kept in the
+// room (its rows scroll when they need more height than lies there); a tapped row becomes the
+// choice at once, is reported to an object type (a type-only reporter), and the list closes a
+// fifth of a second later. A second press, or a press elsewhere that moves the focus, closes it
+// without a choice. The controls the open list covers ignore the pointer until it closes. The
+// combobox owns its open list (lookupid) and destroys it on the close and with itself; either
+// way the covered controls get the pointer back.
 
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ class ui_combobox : public ui_defaults {
 
   private:
     void open();
+    // Whether a list bound upward opens below, for want of room above.
+    bool belowInstead(double th, double n) const;
+    // Shortens the list to the whole rows that fit between the combobox and the room's edge.
+    void fitInRoom(double th, double n, bool up);
+    // Closes what is left of a list that other code destroyed.
+    void forgetLostList();
     void pick(const Instance& sender);
     void close();
     // Sets uiMouseHandle on every control whose box overlaps the covered rectangle.

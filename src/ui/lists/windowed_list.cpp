@@ -14,9 +14,18 @@ int WindowedList::rowAt(double p) const {
 }
 
 bool WindowedList::beginSurface(Canvas& canvas, double width, double height) {
+    const int w = surfaceSide(width), h = surfaceSide(height);
+    // A box that grew past the surface would lose the rows beyond it; one that shrank keeps
+    // its surface, so resizing back and forth makes none.
+    if (canvas.imageExists(CurSurface) && (w > surfaceWidth_ || h > surfaceHeight_)) {
+        canvas.freeImage(CurSurface);
+        CurSurface = noImage;
+    }
     if (!canvas.imageExists(CurSurface)) {
-        CurSurface = canvas.createSurface(surfaceSide(width), surfaceSide(height));
+        CurSurface = canvas.createSurface(w, h);
         if (CurSurface == noImage) return false;
+        surfaceWidth_ = w;
+        surfaceHeight_ = h;
     }
     canvas.setTarget(CurSurface);
     canvas.clear(colors::black, 0);

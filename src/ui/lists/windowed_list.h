@@ -3,7 +3,8 @@
 // that the rows are drawn into and whose window is copied to the screen (so rows are clipped
 // cleanly at the edges), the far edge of every row for the tap test, a report to the event
 // object some frames after the tap, and a flag that sends the list back to its start. The
-// surface is made again when the platform lost it and freed at destroy and at room end.
+// surface is made again when the platform lost it or the box outgrew it, and freed at destroy
+// and at room end.
 
 #include <vector>
 
@@ -24,9 +25,9 @@ class WindowedList : public ScrollList {
 
     // The first row whose far edge lies beyond p; itemindex when there is none.
     int rowAt(double p) const;
-    // Makes the surface if there is none (sides the powers of two not below width and
-    // height) and directs drawing into it, cleared to transparent with texture filtering off.
-    // False when the platform cannot make it: nothing is drawn then.
+    // Makes the surface if there is none or it is smaller than width by height (sides the
+    // powers of two not below them) and directs drawing into it, cleared to transparent with
+    // texture filtering off. False when the platform cannot make it: nothing is drawn then.
     bool beginSurface(Canvas& canvas, double width, double height);
     // Filtering back on, drawing back to the screen, and the part (sx, sy, w, h) of the
     // surface copied to (x, y).
@@ -51,6 +52,10 @@ class WindowedList : public ScrollList {
     void onRoomEnd() override;
 
     RowWindow window_;
+
+  private:
+    int surfaceWidth_ = 0;
+    int surfaceHeight_ = 0;
 };
 
 }  // namespace tandrel

@@ -83,6 +83,88 @@ TEST_F(Combobox, OpensAboveWhenThereIsNoRoomAndStaysUpward) {
     EXPECT_TRUE(got.got.empty());
 }
 
+// A list with more rows than fit on its side stays within the 800 x 480 room: as many whole
+// rows as fit there, and it scrolls. Upward with no room above for two rows, it opens below.
+TEST_F(Combobox, DropDownStaysInTheRoom) {
+    struct Case {
+        const char* name;
+        double top;
+        int rows;
+        int presetUp;
+        double cy1, cy2;
+        int up;
+        int scrolls;
+    };
+    const Case cases[] = {
+        {"30 rows, no room below: the 98 above", 100, 30, 0, 98 - 4 * kTh, 98, 1, 1},
+        {"30 rows near the bottom", 440, 30, 0, 438 - 20 * kTh, 438, 1, 1},
+        {"upward, exactly filling the room above", 2 + 4 * kTh, 4, 1, 0, 4 * kTh, 1, 0},
+        {"30 rows near the top: below instead", 10, 30, 0, 39, 39 + 21 * kTh, 0, 1},  // 480
+        {"upward preset near the top, rows fit below", 10, 3, 1, 39, 39 + 3 * kTh, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.y = k.top;
+        c.items = numberedRows(k.rows);
+        c.uiDrawArrowUp = k.presetUp;
+        frame();
+        p.tap(150, k.top + 10);
+        frame();
+        ASSERT_TRUE(list());
+        EXPECT_DOUBLE_EQ(c.cy1, k.cy1);
+        EXPECT_DOUBLE_EQ(c.cy2, k.cy2);
+        EXPECT_DOUBLE_EQ(list()->y, k.cy1);
+        EXPECT_NEAR(list()->boxHeight(), k.cy2 - k.cy1, 1e-9);
+        EXPECT_EQ(c.uiDrawArrowUp, k.up);
+        EXPECT_EQ(list()->noscroll, 1 - k.scrolls);
+        p.tap(150, k.top + 10);
+        frames(2);
+        ASSERT_FALSE(c.isOpen());
+    }
+}
+
+// The first and the last of 30 rows can both be picked: the last after wheeling the list to
+// its end (the list of 4 rows shows 3 above its footer band).
+TEST_F(Combobox, EveryRowOfALongDropDownCanBePicked) {
+    c.items = numberedRows(30);
+    openIt();
+    ASSERT_TRUE(list());
+    const double top = list()->y;  // 14
+    p.tap(150, top + 5);
+    frames(8);
+    EXPECT_EQ(c.uiTextValue, "row 0");
+    EXPECT_FALSE(c.isOpen());
+    openIt();
+    p.move(150, top + 30);
+    p.wheel(-100);
+    frames(20);  // past the end, then back to it
+    EXPECT_DOUBLE_EQ(list()->drawy, list()->bottomline);
+    p.tap(150, top + 4 * kTh - kTh - 5);  // the row just above the footer band
+    frame();
+    EXPECT_EQ(c.uiTextValue, "row 29");
+    EXPECT_EQ(c.itemindex, 29);
+}
+
+// Other code destroyed the open list: the covered controls get the pointer back, and the next
+// press opens a new list instead of closing the missing one.
+TEST_F(Combobox, AListDestroyedByOtherCodeOpensAgainOnTheNextPress) {
+    auto& under = make<ui_button>(120, 140);
+    openIt();
+    ASSERT_TRUE(list());
+    ASSERT_EQ(under.uiMouseHandle, 0);
+    list()->destroy();
+    frame();
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(under.uiMouseHandle, 1);
+    openIt();
+    ASSERT_TRUE(list());
+    EXPECT_EQ(count<ui_listbox>(), 1u);
+    EXPECT_EQ(under.uiMouseHandle, 0);
+    p.tap(150, 129 + 5);
+    frame();
+    EXPECT_EQ(c.uiTextValue, "Red");
+}
+
 // Where the press goes while the list is open, and whether the list is still open two frames
 // later.
 TEST_F(Combobox, PressesElsewhere) {

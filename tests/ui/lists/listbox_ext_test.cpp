@@ -164,6 +164,22 @@ TEST_F(ExtList, MemoWrapKeepsTheRowHeightToTheDraw) {
     EXPECT_EQ(l.lineheight, kTh);
 }
 
+// A list made taller after its first draw gets a surface that holds its new window; the rows
+// past the old surface's bottom are drawn into it.
+TEST_F(ExtList, ASurfaceTheBoxOutgrewIsMadeAgain) {
+    auto& l = ext();
+    const ImageId first = l.CurSurface;
+    l.uiSetHeight = 420;  // 420 + 2 x 128 = 676: past the 512 of 210 + 256
+    frame();
+    const auto made = calls(DrawOp::createSurface);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].x2, 256);
+    EXPECT_EQ(made[0].y2, 1024);
+    EXPECT_NE(l.CurSurface, first);
+    EXPECT_EQ(p.canvas.liveImages(), 1u);
+    EXPECT_EQ(texts().back(), "row 20");  // top at 20 x 21 = 420: the window's last row
+}
+
 TEST_F(ExtList, NoSurfaceOutlivesItsListAtDestroyOrRoomEnd) {
     for (const char* name : {"one", "two"}) {
         RoomDef room;

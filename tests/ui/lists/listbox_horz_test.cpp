@@ -193,17 +193,41 @@ TEST_F(Strip, DrawsIntoAPowerOfTwoSurfaceAndCopiesTheWindow) {
     EXPECT_EQ(clears, 1);
 }
 
-TEST_F(Strip, SurfaceIsMadeOnceWithPowerOfTwoSidesAndNotGrown) {
+// The surface is W + 2 tw by H, each side a power of two; a box that outgrows it gets a new one
+// (the old one freed), a box that shrinks keeps it.
+TEST_F(Strip, SurfaceHasPowerOfTwoSidesAndIsRemadeOnlyWhenOutgrown) {
     auto& l = list<ui_listbox_horz>(100, 100, 300, 100);
+    l.items = numberedRows(10);
     frame();
-    const auto made = calls(DrawOp::createSurface);
+    auto made = calls(DrawOp::createSurface);
     ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].x2, 512);  // 300 + 200
+    EXPECT_EQ(made[0].y2, 128);
     const ImageId first = l.CurSurface;
     l.uiSetWidth = 700;
     l.uiItemWidth = 150;
+    frame();
+    made = calls(DrawOp::createSurface);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].x2, 1024);  // 700 + 300
+    EXPECT_NE(l.CurSurface, first);
+    EXPECT_EQ(p.canvas.liveImages(), 1u);
+    // Item 4 starts at 600 and lies at surface x 750, past the old surface: drawn and copied.
+    std::vector<std::string> drawn;
+    for (const DrawCall& c : calls(DrawOp::text))
+        if (c.target == l.CurSurface) drawn.push_back(c.text);
+    EXPECT_EQ(drawn.back(), "row 4");
+    const auto parts = calls(DrawOp::imagePart);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].partLeft + parts[0].partWidth, 150 + 700);
+    l.uiSetWidth = 300;
+    l.uiSetHeight = 300;  // taller than 128: remade once more
+    frame();
+    ASSERT_EQ(calls(DrawOp::createSurface).size(), 1u);
+    EXPECT_EQ(calls(DrawOp::createSurface)[0].y2, 512);
+    l.uiSetHeight = 100;
     frames(2);
     EXPECT_TRUE(calls(DrawOp::createSurface).empty());
-    EXPECT_EQ(l.CurSurface, first);
     EXPECT_EQ(p.canvas.liveImages(), 1u);
 }
 

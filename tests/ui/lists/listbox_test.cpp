@@ -27,7 +27,8 @@ TEST_F(Listbox, NewListboxShowsItemsNotSetAndNothingSelected) {
 }
 
 // The tap rule: the press point against the offset at the release, div th, less 1 under the
-// header band, limited to the rows; under 15 pixels of the press is a tap however long.
+// header band, limited to the rows; under 15 pixels of the press on both axes is a tap however
+// long.
 TEST_F(Listbox, TapPicksTheRowUnderThePressAndReports) {
     struct Case {
         const char* name;
@@ -45,8 +46,10 @@ TEST_F(Listbox, TapPicksTheRowUnderThePressAndReports) {
         {"header band on a scrolled list", 30, 1, -2 * kTh, 105, 105, 150, 0, 1},
         {"below the last row", 3, 1, 0, 290, 290, 150, 0, 2},
         {"no rows picks 0", 0, 1, 0, 150, 150, 150, 0, 0},
-        {"14 px away, long press, sideways", 30, 1, 0, 150, 164, 290, 60, 1},
+        {"14 px away and sideways, long press", 30, 1, 0, 150, 164, 164, 60, 1},
         {"15 px away is no tap", 30, 1, 0, 150, 165, 150, 0, -2},
+        {"15 px sideways is no tap", 30, 1, 0, 150, 150, 165, 0, -2},
+        {"far sideways on the list is no tap", 30, 1, 0, 150, 150, 290, 0, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
