@@ -55,6 +55,33 @@ configure_and_build() {
         cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
 }
 
+# with_progress LABEL COMMAND...: runs a build and shows that it runs and how far it is (one
+# line, updated in place on a terminal; a line each tenth otherwise) instead of its output;
+# prints the output's warnings once it succeeds and the whole output if it fails.
+with_progress() {
+    local label=$1
+    shift
+    local log status=0
+    log=$(mktemp)
+    echo "building $label..." >&2
+    "$@" 2>&1 | tee "$log" | awk -v label="$label" -v tty="$([ -t 2 ] && echo 1)" '
+        match($0, /^\[ *[0-9]+%\]/) {
+            pct = substr($0, RSTART + 1, RLENGTH - 3) + 0
+            if (tty) printf "\rbuilding %s: %d%%", label, pct > "/dev/stderr"
+            else if (int(pct / 10) > int(last / 10)) printf "building %s: %d%%\n", label, pct > "/dev/stderr"
+            last = pct
+            fflush("/dev/stderr")
+        }
+        END { if (tty) printf "\r\033[K" > "/dev/stderr" }' || status=$?
+    if [ "$status" -ne 0 ]; then
+        cat "$log" >&2
+    else
+        grep -A3 'warning:' "$log" >&2 || true
+    fi
+    rm -f "$log"
+    return "$status"
+}
+
 # build_web: builds the web version into build-web/site (Emscripten finds its JavaScript tools
 # through NODE_PATH).
 build_web() {
