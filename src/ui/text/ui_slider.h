@@ -1,9 +1,9 @@
 #pragma once
 // ui_slider: a value between uiMin and uiMax shown as a round knob on a thin track. The user
-// drags the knob; the value follows the pointer's movement from the grab, steps to multiples of uiInterval at each
-// draw, clicks when the stepped value changed, is reported to an object type (a type-only
-// reporter, no click with the report) at every held frame of a drag, and is written into the
-// uiTextValue of uiUpdateLabel. It refers to that label, never owns it.
+// drags the knob; the value follows the pointer's movement from the grab, steps to multiples of
+// uiInterval at each draw, clicks when the stepped value changed, is reported to an object type (a
+// type-only reporter, no click with the report) at every held frame of a drag, and is written into
+// the uiTextValue of uiUpdateLabel. It refers to that label, never owns it.
 
 #include <string>
 
