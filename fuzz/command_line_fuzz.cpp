@@ -30,5 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!o.frames || *o.frames >= 0);
     FUZZ_CHECK(!o.every || (*o.every >= 1 && !o.screenshotsDir.empty()));
     FUZZ_CHECK(o.headless || (o.inputFile.empty() && o.screenshotFile.empty()));
+    // A screenshot is PNG data: only a name that says so is taken.
+    const std::string& shot = o.screenshotFile;
+    FUZZ_CHECK(shot.empty() ||
+               (shot.size() >= 4 && (shot.back() | 0x20) == 'g' &&
+                (shot[shot.size() - 2] | 0x20) == 'n' && (shot[shot.size() - 3] | 0x20) == 'p' &&
+                shot[shot.size() - 4] == '.'));
     return 0;
 }

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (options.headless) return runHeadless(options, std::cerr);
-        return runDesktop(options, std::cerr);
+        if (options.headless) return runHeadless(options, std::cout, std::cerr);
+        return runDesktop(options, std::cout, std::cerr);
     } catch (const std::exception& e) {
         // Every path is checked before the run; this is the last line against what is not.
         std::cerr << "tandrel: " << e.what() << "\n";

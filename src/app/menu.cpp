@@ -4,6 +4,7 @@
 #include "app/sharing.h"
 #include "app/sound_control.h"
 #include "play/game.h"
+#include "runtime/game_services.h"
 #include "runtime/keys.h"
 #include "runtime/world.h"
 #include "ui/core/find_control.h"
@@ -84,6 +85,7 @@ void menu::controlEvent(Instance& sender) {
     World& w = world();
     const std::string& name = control->uiControlName;
     if (name == kPlay) {
+        leaderboardWanted = 0;
         w.notify(handle(), kHideMenu, *this);
         w.notifyType(game::staticType(), game::kStartGame, *this);
     } else if (name == kSoundToggle) {
@@ -93,8 +95,22 @@ void menu::controlEvent(Instance& sender) {
     } else if (name == kFacebook) {
         shareOnFacebook(w);
     } else if (name == kLeaderboard) {
-        leaderboardButton(w);
+        // A press that only signs in still asks for the leaderboards; one that shows them
+        // answers an earlier wish too.
+        leaderboardWanted = leaderboardButton(w) ? 1 : 0;
+        if (leaderboardWanted == 1) setTimer(kSignInTimer, 1);
     }
+}
+
+void menu::onTimer(int index) {
+    if (index != kSignInTimer || leaderboardWanted == 0) return;
+    GameServices& services = world().gameServices();
+    if (!services.signedIn()) {
+        setTimer(kSignInTimer, kSignInPoll);
+        return;
+    }
+    leaderboardWanted = 0;
+    services.showLeaderboards();
 }
 
 void menu::hideMenu() {

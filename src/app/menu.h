@@ -16,6 +16,10 @@ class menu : public Instance {
     static constexpr int kControlEvent = 0;  // the sender is the control
     static constexpr int kHideMenu = 1;
     static constexpr int kGameOver = 2;
+    // Frame timer: polls a sign-in that the leaderboard button started, every kSignInPoll
+    // frames, the first time in the frame after the press.
+    static constexpr int kSignInTimer = 0;
+    static constexpr int kSignInPoll = 10;
 
     // Names of the menu's controls: the ones whose events it tells apart, and the ones it
     // drives.
@@ -37,6 +41,9 @@ class menu : public Instance {
     // Space or Enter was let go on the menu: Play is pressed in the next step, after every
     // key event of the frame (the game's own key-up must not take it for a jump).
     int keyPlay = 0;
+    // The leaderboard button started a sign-in: the leaderboards open once it succeeds, once.
+    // Play drops the wish, so that they never open over a game.
+    int leaderboardWanted = 0;
 
     // "High Score: " and the best score.
     static std::string highScoreText(int highScore);
@@ -46,6 +53,7 @@ class menu : public Instance {
     void onNotify(int number, Instance& sender) override;
     void onKeyUp(int code) override;
     void onStep() override;
+    void onTimer(int index) override;
 
   private:
     void controlEvent(Instance& sender);

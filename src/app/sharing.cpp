@@ -55,12 +55,14 @@ void shareOnFacebook(World& world) {
     poster->setTimer(facebook::kLoginTimer, 1);
 }
 
-void leaderboardButton(World& world) {
+bool leaderboardButton(World& world) {
     GameServices& services = world.gameServices();
-    if (!services.signedIn() && world.system().networkConnected())
+    if (!services.signedIn() && world.system().networkConnected()) {
         services.signIn();
-    else
-        services.showLeaderboards();
+        return true;
+    }
+    services.showLeaderboards();
+    return false;
 }
 
 }  // namespace tandrel

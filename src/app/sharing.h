@@ -23,7 +23,9 @@ void post_twitter(World& world, const std::string& referrer, const std::string& 
 // The menu's actions.
 void shareOnTwitter(World& world);
 void shareOnFacebook(World& world);
-// Signs in when not signed in and a network exists; otherwise shows the leaderboards.
-void leaderboardButton(World& world);
+// Signs in when not signed in and a network exists; otherwise shows the leaderboards. Returns
+// whether it started a sign-in: the press asked for the leaderboards, which the menu controller
+// then opens once that sign-in succeeds.
+bool leaderboardButton(World& world);
 
 }  // namespace tandrel

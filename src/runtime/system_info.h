@@ -2,7 +2,8 @@
 
 namespace tandrel {
 
-enum class OsKind { linux, windows, macos, android, ios, browser, other };
+// Not `linux`: in the GNU dialect the compilers predefine it as a macro.
+enum class OsKind { gnuLinux, windows, macos, android, ios, browser, other };
 
 class SystemInfo {
   public:

@@ -138,7 +138,7 @@ TEST(LeaderboardButton, SignsInOnlyWhenSignedOutWithANetwork) {
         HeadlessPlatform p;
         p.gameServices.isSignedIn = c.signedIn;
         p.system.network = c.network;
-        leaderboardButton(p.world);
+        EXPECT_EQ(leaderboardButton(p.world), c.signIns == 1);  // a sign-in started
         EXPECT_EQ(p.gameServices.signIns, c.signIns);
         EXPECT_EQ(p.gameServices.shows, c.shows);
     }

@@ -250,6 +250,42 @@ TEST_F(AppFlow, ShareButtonsOpenTheirPages) {
     EXPECT_EQ(p.social.dialogs.size(), 1u);  // the fake signs in at once
 }
 
+// A press that has to sign in first asked for the leaderboards all the same: they open once
+// that sign-in succeeds, once, and never after Play.
+TEST_F(AppFlow, LeaderboardOpensOnceTheSignInItsPressStartedSucceeds) {
+    toWelcome();
+    p.gameServices.signInSucceeds = false;  // the sign-in takes a while
+    tapControl(menu::kLeaderboard);
+    EXPECT_EQ(p.gameServices.signIns, 1);
+    p.frames(30);
+    EXPECT_EQ(p.gameServices.shows, 0);
+    p.gameServices.isSignedIn = true;
+    p.frames(menu::kSignInPoll);
+    EXPECT_EQ(p.gameServices.shows, 1);
+    p.frames(60);
+    EXPECT_EQ(p.gameServices.shows, 1);
+    tapControl(menu::kLeaderboard);  // signed in: at once
+    p.frames(60);
+    EXPECT_EQ(p.gameServices.shows, 2);
+    EXPECT_EQ(p.gameServices.signIns, 1);
+
+    // A sign-in that succeeds at once, as the local stand-in's does: the next frame.
+    p.gameServices.isSignedIn = false;
+    p.gameServices.signInSucceeds = true;
+    tapControl(menu::kLeaderboard);
+    EXPECT_EQ(p.gameServices.shows, 3);
+
+    // Play drops the wish: a sign-in that succeeds during the game opens nothing.
+    p.gameServices.isSignedIn = false;
+    p.gameServices.signInSucceeds = false;
+    tapControl(menu::kLeaderboard);
+    tapControl(menu::kPlay);
+    ASSERT_EQ(g.inGame, 1);
+    p.gameServices.isSignedIn = true;
+    p.frames(60);
+    EXPECT_EQ(p.gameServices.shows, 3);
+}
+
 // The player's own pauses, by the pause button or the control key, freeze the game until a
 // press, and the release of that press does not jump.
 TEST_F(AppFlow, PauseButtonFreezesTheGameUntilAPressAndTheReleaseDoesNotJump) {

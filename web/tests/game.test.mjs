@@ -224,15 +224,14 @@ describe('keys and sound', () => {
 });
 
 describe('the leaderboard', () => {
-  test('the leaderboard button signs in first, then shows the local leaderboard', async () => {
+  test('the leaderboard button signs in and shows the local leaderboard at the first press', async () => {
     const { context, page } = await openGame(env);
     await menuShown(page);
     await frames(page, 10);
     await tapControl(page, 'leaderboard');
-    await frames(page, 5);
-    assert.equal(ofType(await state(page), 'leaderboard_screen').length, 0);
-    await tapControl(page, 'leaderboard');
     await until(page, (s) => s.instances.some((i) => i.type === 'leaderboard_screen'));
+    await frames(page, 20);
+    assert.equal(ofType(await state(page), 'leaderboard_screen').length, 1);
     await context.close();
   });
 });

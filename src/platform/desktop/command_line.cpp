@@ -1,6 +1,8 @@
 #include "platform/desktop/command_line.h"
 
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 #include "runtime/message_quote.h"
 
@@ -13,6 +15,16 @@ bool parseWhole(const std::string& s, T& out) {
     if (s.empty()) return false;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && ptr == s.data() + s.size();
+}
+
+// A screenshot is PNG data: a name ending otherwise (".jpg") would hold what it does not say.
+bool isPngName(const std::string& s) {
+    constexpr std::string_view ext = ".png";
+    if (s.size() < ext.size()) return false;
+    for (std::size_t i = 0; i < ext.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - ext.size() + i])) != ext[i])
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -28,7 +40,8 @@ std::string usageText() {
            "  --room NAME         start in room NAME\n"
            "  --seed S            seed the random numbers with S (a whole number)\n"
            "  --settings DIR      keep the settings file in DIR\n"
-           "  --report FILE.json  write the run report (frames, globals, instances) at the end\n"
+           "  --report FILE.json  write the run report (frames, globals, instances) at the end;\n"
+           "                      --report - writes it to standard output\n"
            "  --frames N          run N frames (headless: default 300; window: then quit)\n"
            "\n"
            "  --headless          run with no window and no display; these go with it:\n"
@@ -36,7 +49,7 @@ std::string usageText() {
            "                        FRAME press X Y | FRAME move X Y | FRAME release X Y\n"
            "                        FRAME key down CODE | FRAME key up CODE\n"
            "                        FRAME text WORDS | FRAME wheel N      (# starts a comment)\n"
-           "  --screenshot FILE.png   write the last frame\n"
+           "  --screenshot FILE.png   write the last frame (the name must end in .png)\n"
            "  --screenshots DIR   write every K-th frame into DIR\n"
            "  --every K           with --screenshots: K (default 30)\n";
 }
@@ -112,6 +125,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             ok = text(o.inputFile);
         } else if (name == "--screenshot") {
             ok = text(o.screenshotFile);
+            if (ok && !isPngName(o.screenshotFile))
+                return fail(
+                    "--screenshot writes a PNG image: its file name must end in .png, not " +
+                    quotedForMessage(o.screenshotFile));
         } else if (name == "--screenshots") {
             ok = text(o.screenshotsDir);
         } else {

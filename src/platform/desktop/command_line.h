@@ -18,13 +18,14 @@ struct CommandOptions {
     std::optional<std::uint64_t> seed;
     std::string room;
     std::string settingsDir;
-    std::string reportFile;
+    std::string reportFile;  // kStandardOutput: the report goes to standard output
     // Headless only.
     std::string inputFile;
     std::string screenshotFile;
     std::string screenshotsDir;
     std::optional<std::int64_t> every;
 
+    static constexpr const char* kStandardOutput = "-";
     static constexpr std::int64_t kDefaultFrames = 300;
     static constexpr std::int64_t kDefaultEvery = 30;
 };

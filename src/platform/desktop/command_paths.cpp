@@ -53,8 +53,10 @@ std::optional<CommandFailure> readScript(const std::string& path, InputScript& s
 }
 
 std::optional<CommandFailure> checkOutputs(const CommandOptions& o) {
-    for (const std::string* file : {&o.reportFile, &o.screenshotFile})
+    for (const std::string* file : {&o.reportFile, &o.screenshotFile}) {
+        if (file == &o.reportFile && *file == CommandOptions::kStandardOutput) continue;
         if (!file->empty() && !canWriteFile(*file)) return failure(1, "cannot write " + *file);
+    }
     if (!o.screenshotsDir.empty()) {
         std::error_code ec;
         fs::create_directories(o.screenshotsDir, ec);
@@ -73,6 +75,20 @@ int prepareCommandPaths(const CommandOptions& o, InputScript& script, std::ostre
     if (!f) return 0;
     err << "tandrel: " << f->message << "\n";
     return f->status;
+}
+
+int writeReport(const CommandOptions& o, const std::string& json, std::ostream& out,
+                std::ostream& err) {
+    if (o.reportFile == CommandOptions::kStandardOutput) {
+        out << json;
+        out.flush();
+        if (out) return 0;
+        err << "tandrel: cannot write the report to standard output\n";
+        return 1;
+    }
+    if (writeTextFile(o.reportFile, json)) return 0;
+    err << "tandrel: cannot write " << o.reportFile << "\n";
+    return 1;
 }
 
 }  // namespace tandrel

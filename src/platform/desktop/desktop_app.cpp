@@ -22,7 +22,6 @@
 #include "platform/desktop/sdl_haptics.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/system_clock.h"
-#include "platform/desktop/text_file.h"
 #include "platform/desktop/text_prompt.h"
 #include "platform/desktop/xdg_browser.h"
 #include "platform/headless/file_settings_store.h"
@@ -369,7 +368,7 @@ void DesktopApp::handle(const SDL_Event& e) {
 
 }  // namespace
 
-int runDesktop(const CommandOptions& options, std::ostream& err) {
+int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& err) {
     InputScript noScript;
     if (const int status = prepareCommandPaths(options, noScript, err)) return status;
     if (!openVideo(err)) return 1;
@@ -384,11 +383,8 @@ int runDesktop(const CommandOptions& options, std::ostream& err) {
             status = 1;
         } else {
             app.run();
-            if (!options.reportFile.empty() &&
-                !writeTextFile(options.reportFile, worldReportJson(app.world()))) {
-                err << "tandrel: cannot write " << options.reportFile << "\n";
-                status = 1;
-            }
+            if (!options.reportFile.empty())
+                status = writeReport(options, worldReportJson(app.world()), out, err);
         }
     }
     SDL_Quit();

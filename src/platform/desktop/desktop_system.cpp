@@ -7,7 +7,7 @@ namespace tandrel {
 
 OsKind DesktopSystem::osKind() const {
 #if defined(__linux__)
-    return OsKind::linux;
+    return OsKind::gnuLinux;
 #elif defined(_WIN32)
     return OsKind::windows;
 #elif defined(__APPLE__)

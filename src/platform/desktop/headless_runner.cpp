@@ -9,7 +9,6 @@
 #include "app/world_report.h"
 #include "platform/desktop/cairo_canvas.h"
 #include "platform/desktop/command_paths.h"
-#include "platform/desktop/text_file.h"
 #include "platform/headless/fake_service_set.h"
 #include "platform/headless/file_settings_store.h"
 #include "platform/headless/on_demand_canvas.h"
@@ -31,7 +30,7 @@ std::string framePngName(std::int64_t frame) {
 
 }  // namespace
 
-int runHeadless(const CommandOptions& o, std::ostream& err) {
+int runHeadless(const CommandOptions& o, std::ostream& out, std::ostream& err) {
     InputScript script;
     if (const int status = prepareCommandPaths(o, script, err)) return status;
 
@@ -81,11 +80,8 @@ int runHeadless(const CommandOptions& o, std::ostream& err) {
         err << "tandrel: cannot write " << o.screenshotFile << "\n";
         return 1;
     }
-    if (!o.reportFile.empty() && !writeTextFile(o.reportFile, worldReportJson(world))) {
-        err << "tandrel: cannot write " << o.reportFile << "\n";
-        return 1;
-    }
-    return 0;
+    if (o.reportFile.empty()) return 0;
+    return writeReport(o, worldReportJson(world), out, err);
 }
 
 }  // namespace tandrel

@@ -12,7 +12,7 @@
 namespace tandrel {
 
 // Returns the exit status: 0, 2 for bad input (options, files, the script), 1 when an output
-// file cannot be written. Messages go to err.
-int runHeadless(const CommandOptions& options, std::ostream& err);
+// file cannot be written. Messages go to err; a report named "-" goes to out.
+int runHeadless(const CommandOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tandrel

@@ -8,6 +8,7 @@
 #include "runtime/keys.h"
 #include "runtime/settings_store.h"
 #include "runtime/text_lines.h"
+#include "ui/text/utf8_text.h"
 
 namespace tandrel {
 
@@ -50,7 +51,7 @@ int TextPrompt::requestNumber(const std::string& prompt, double initial) {
 }
 
 int TextPrompt::request(bool number, const std::string& prompt, std::string initial) {
-    if (utf8Length(initial) > kLongest) initial.resize(kLongest);
+    utf8Cut(initial, kLongest);  // whole characters: a cut by bytes left a broken one
     const int id = nextId_++;
     queue_.push_back({id, number, prompt, std::move(initial)});
     return id;

@@ -90,7 +90,7 @@ class FakeSystem : public SystemInfo {
   public:
     bool paused = false;
     bool browser = false;
-    OsKind os = OsKind::linux;
+    OsKind os = OsKind::gnuLinux;
     bool network = true;
     bool osPaused() const override { return paused; }
     bool inBrowser() const override { return browser; }

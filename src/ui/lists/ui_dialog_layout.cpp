@@ -46,12 +46,15 @@ void ui_dialog::layout() {
     const double gap = intDiv(dw, 14), width = intDiv(dw, n) - gap;
 
     double r = y + 10;
-    auto heading = [&](Handle h, double setWidth) {
+    // The title and the subtitle alike stand 10 pixels inside both sides, so that their
+    // centred texts are centred on the dialog (the title's box as wide as the dialog but 10
+    // pixels in put its text 10 pixels right of the middle and ran past the dialog's edge).
+    auto heading = [&](Handle h) {
         auto* l = w.get<ui_label>(h);
         if (!l) return;
         l->x = x + 10;
         l->y = r;
-        l->uiSetWidth = setWidth;
+        l->uiSetWidth = dw - 20;
         // As high as its lines: a label centres its text in its box, and the base picture's
         // box is taller than one line, which drew the text over what stands below its slot.
         l->uiSetHeight = l->uiCurHeight;
@@ -59,8 +62,8 @@ void ui_dialog::layout() {
         showChild(*l);
         r += l->uiCurHeight;
     };
-    heading(uiTitle, dw);
-    heading(uiSubTitle, dw - 20);
+    heading(uiTitle);
+    heading(uiSubTitle);
 
     for (Handle h : {uiEditBox1, uiEditBox2}) {
         auto* e = w.get<ui_defaults>(h);

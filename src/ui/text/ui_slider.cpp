@@ -29,7 +29,12 @@ void ui_slider::onCreate() {
 // has turned focus tracking on for every control.
 void ui_slider::onPointerPress() {
     if (!takesPointer() || mouse_move == 1) return;
-    if (std::fabs(world().input().pointerX() - select_xpos) < uiSelectSize) mouse_move = 1;
+    const double px = world().input().pointerX();
+    if (std::fabs(px - select_xpos) < uiSelectSize) {
+        mouse_move = 1;
+        grab_x = px;
+        grab_value = uiValue;
+    }
 }
 
 void ui_slider::onPointerHeld() {
@@ -58,11 +63,14 @@ void ui_slider::update() {
     const double px = world().input().pointerX();
     if (!(px > b.left)) return;
     const double span = b.width - 2 * uiSelectSize;
+    // The knob is drawn at a whole pixel, which maps back to a value a little off the one it
+    // shows (50 drawn at x 199 reads 49.91, which steps to 45): the value moves by the
+    // pointer's movement from the grab instead, so a press that does not move changes nothing.
     // A slider no wider than its knob has no track to slide along: either end, by side.
-    const double fraction =
-        span > 0 ? (px - (b.left + uiSelectSize)) / span : (px > b.left + b.width / 2 ? 1 : 0);
+    const double value = span > 0 ? grab_value + (uiMax - uiMin) * (px - grab_x) / span
+                                  : (px > b.left + b.width / 2 ? uiMax : uiMin);
     const double lo = std::min(uiMin, uiMax), hi = std::max(uiMin, uiMax);
-    uiValue = std::clamp((uiMax - uiMin) * fraction + uiMin, lo, hi);
+    uiValue = std::clamp(value, lo, hi);
     notifyEventObject(Reach::typeOnly);
 }
 

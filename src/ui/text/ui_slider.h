@@ -1,9 +1,9 @@
 #pragma once
 // ui_slider: a value between uiMin and uiMax shown as a round knob on a thin track. The user
-// drags the knob; the value follows the pointer, steps to multiples of uiInterval at each
-// draw, clicks when the stepped value changed, is reported to an object type (a type-only
-// reporter, no click with the report) at every held frame of a drag, and is written into the
-// uiTextValue of uiUpdateLabel. It refers to that label, never owns it.
+// drags the knob; the value follows the pointer's movement from the grab, steps to multiples of
+// uiInterval at each draw, clicks when the stepped value changed, is reported to an object type (a
+// type-only reporter, no click with the report) at every held frame of a drag, and is written into
+// the uiTextValue of uiUpdateLabel. It refers to that label, never owns it.
 
 #include <string>
 
@@ -32,6 +32,10 @@ class ui_slider : public ui_defaults {
     double select_xpos = 0;
     double select_ypos = 0;
     double last_per = 0;
+    // The grab: the pointer's x and the value when the drag started. A drag moves the value by
+    // the pointer's movement since, so grabbing the knob anywhere never makes it jump.
+    double grab_x = 0;
+    double grab_value = 0;
 
     ui_slider() {
         uiBorderColor = colors::navy;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "platform/desktop/command_paths.h"
+
 namespace tandrel {
 namespace {
 
@@ -26,6 +30,24 @@ TEST(CommandLine, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(o.settingsDir, "cfg");
     EXPECT_EQ(o.reportFile, "r.json");
     EXPECT_EQ(o.room, "gallery");
+}
+
+TEST(CommandLine, AScreenshotNameEndsInPngInAnyCase) {
+    for (const char* name : {"a.png", "SHOT.PNG", "dir/x.Png", ".png"})
+        EXPECT_EQ(parse({"--headless", "--screenshot", name}).error, "") << name;
+}
+
+// "-" names standard output: the report goes there, never into a file named "-".
+TEST(CommandLine, AReportNamedDashGoesToStandardOutput) {
+    CommandOptions o = parse({"--headless", "--report", "-"}).options;
+    ASSERT_EQ(o.reportFile, CommandOptions::kStandardOutput);
+    std::ostringstream out, err;
+    EXPECT_EQ(writeReport(o, "{}\n", out, err), 0);
+    EXPECT_EQ(out.str(), "{}\n");
+    EXPECT_EQ(err.str(), "");
+    out.setstate(std::ios::badbit);  // a closed or full standard output
+    EXPECT_EQ(writeReport(o, "{}\n", out, err), 1);
+    EXPECT_EQ(err.str(), "tandrel: cannot write the report to standard output\n");
 }
 
 TEST(CommandLine, DefaultsAreAWindowInTheFirstRoom) {
@@ -58,6 +80,12 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--gallery", "--room", "test"}, "both choose the room"},
         {{"--input", "x.txt"}, "--input works only with --headless"},
         {{"--screenshot", "x.png"}, "--screenshot works only with --headless"},
+        // A screenshot is PNG data, whatever its name would say.
+        {{"--headless", "--screenshot", "x.jpg"},
+         "--screenshot writes a PNG image: its file name must end in .png, not 'x.jpg'"},
+        {{"--headless", "--screenshot=shot.png.txt"}, "must end in .png"},
+        {{"--headless", "--screenshot", "png"}, "must end in .png"},
+        {{"--headless", "--screenshot", "-"}, "must end in .png"},
         {{"--headless=1"}, "--headless takes no value"},
         // What the user typed is quoted: no terminal command gets through, a long word is cut.
         {{"--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},

@@ -196,6 +196,34 @@ TEST(TextPrompt, AnswersConfirmedOrCancelledInOrder) {
     EXPECT_FALSE(p.keyDown(keys::enter)) << "without a prompt the keys are the game's";
 }
 
+// A default longer than a reply may be is cut to whole characters: cut by bytes, 250 signs
+// of three bytes left 66 of them and two bytes of a broken one, which a confirm stored.
+TEST(TextPrompt, ALongDefaultIsCutToWholeCharacters) {
+    struct Case {
+        const char* name;
+        std::string sign;
+    };
+    const Case cases[] = {{"one byte", "a"},
+                          {"two bytes", "\xc3\xa9"},
+                          {"three bytes", "\xe2\x82\xac"},
+                          {"four bytes", "\xf0\x9f\x8c\xbf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string initial;
+        for (int i = 0; i < 250; ++i) initial += c.sign;
+        TextPrompt p;
+        p.requestText("Name?", initial);
+        std::string kept;
+        for (std::size_t i = 0; i < TextPrompt::kLongest; ++i) kept += c.sign;
+        EXPECT_EQ(p.reply(), kept);
+        p.typeText("x");  // full: nothing more gets in
+        p.keyDown(keys::enter);
+        DialogResult r;
+        ASSERT_TRUE(p.poll(r));
+        EXPECT_EQ(r.text, kept);
+    }
+}
+
 TEST(TextPrompt, ButtonsAnswerAndOtherPressesAreHeld) {
     TextPrompt p;
     DialogResult r;

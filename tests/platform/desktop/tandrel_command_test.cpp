@@ -70,6 +70,7 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
         {{"--headless", "--settings", (dir_ / std::string(300, 'x')).string()},
          "cannot use the settings folder"},
         {{"--headless", "--input", "/dev/zero"}, "is larger than 16 MB"},
+        {{"--headless", "--screenshot", file("shot.jpg")}, "its file name must end in .png", 2},
     };
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);
@@ -108,6 +109,22 @@ TEST_F(TandrelCommand, HeadlessRunWritesTheLastFrameAndTheReport) {
         << json;
     EXPECT_NE(json.find("\"presses\": 2, \"firstPressX\": 300, \"firstPressY\": 200}"),
               std::string::npos);
+}
+
+// "--report -" writes the report on standard output and no file named "-" where the command
+// runs.
+TEST_F(TandrelCommand, AReportNamedDashGoesToStandardOutput) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const proc::Result r = tandrel({"--headless", "--frames", "3", "--report", "-"});
+    const proc::Result inlined = tandrel({"--headless", "--frames", "3", "--report=-"});
+    fs::current_path(before);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\n  \"frames\": 3,\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+    EXPECT_EQ(inlined.out, r.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(fs::exists(dir_ / "-"));
 }
 
 TEST_F(TandrelCommand, ScreenshotsEveryKFrames) {

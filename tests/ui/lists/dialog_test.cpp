@@ -228,13 +228,16 @@ TEST_F(Dialog, ColumnLayout) {
     show();
     EXPECT_EQ(d.x, 50);
     EXPECT_EQ(d.y, 40);
-    EXPECT_EQ(title.x, 60);
+    // Both headings stand 10 pixels inside the dialog's sides.
+    for (const ui_label* l : {&title, &sub}) {
+        EXPECT_EQ(l->x, 60);
+        EXPECT_EQ(l->boxWidth(), 380);
+    }
     EXPECT_EQ(title.y, 50);
-    EXPECT_EQ(title.boxWidth(), 400);
     EXPECT_EQ(sub.y, 50 + title.uiCurHeight);
-    EXPECT_EQ(sub.boxWidth(), 380);
     EXPECT_EQ(check.uiVisible, 0);  // no caption: no room taken
-    // Each heading's text lies in its own slot of the column, not lower in a taller box.
+    // Each heading's text lies in its own slot of the column, not lower in a taller box, and
+    // is centred on the dialog.
     int headings = 0;
     for (const DrawCall& t : calls(DrawOp::text)) {
         const ui_label& l = t.text == "Title" ? title : sub;
@@ -243,6 +246,8 @@ TEST_F(Dialog, ColumnLayout) {
         SCOPED_TRACE(t.text);
         EXPECT_GE(t.y1, l.y);
         EXPECT_LE(t.y1 + 16, l.y + l.uiCurHeight);
+        EXPECT_EQ(t.x1, 50 + 400 / 2);
+        EXPECT_EQ(t.style.halign, HAlign::center);
         ++headings;
     }
     EXPECT_EQ(headings, 2);

@@ -50,6 +50,41 @@ TEST_F(Slider, SettlesOnMultiplesOfTheInterval) {
     EXPECT_LT(s.select_xpos, 116);  // drawn a little left of the track's start
 }
 
+// The knob drawn at a whole pixel maps back a little off its value (50 at x 199 reads 49.91):
+// a grab must not take that, nor the point of the knob it caught, for a move.
+TEST_F(Slider, GrabbingTheKnobMovesTheValueOnlyByThePointersMovement) {
+    struct Case {
+        const char* name;
+        double value;
+        double grab;  // from the knob's centre
+        double move;  // pointer movement after the grab
+        double settles;
+    };
+    const Case cases[] = {
+        {"centre, still", 50, 0, 0, 50},
+        {"right of the centre, still", 50, 10, 0, 50},
+        {"left of the centre, still", 50, -10, 0, 50},
+        {"a value off the pixel grid, still", 35, 0, 0, 35},
+        {"17 pixels right: 10 of value", 50, 10, 17, 60},
+        {"16 pixels left", 50, -10, -16, 40},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        s.uiValue = k.value;
+        frames(1);
+        const double px = s.select_xpos + k.grab;
+        p.press(px, 116);
+        frames(1);
+        ASSERT_EQ(s.mouse_move, 1);
+        p.move(px + k.move, 116);
+        frames(1);
+        p.release(px + k.move, 116);
+        frames(1);
+        EXPECT_EQ(s.uiValue, k.settles);
+        EXPECT_EQ(s.mouse_move, 0);
+    }
+}
+
 TEST_F(Slider, ValueSetFromOutsideStepsAtTheNextDraw) {
     auto& label = make<ui_label>(0, 0);
     s.uiUpdateLabel = label.handle();
@@ -76,14 +111,14 @@ TEST_F(Slider, ReportsEveryHeldFrameAndClicksOnAChangeOnly) {
     EXPECT_EQ(watcher.got.size(), 2u);
     frames(3);  // held still
     EXPECT_EQ(watcher.got.size(), 5u);
-    // Stepped values seen by the updates: 50 (last_per starts at 0), 45 (the press on the knob
-    // at x 199), 50, 50, 50: a click for each change, one update late.
-    EXPECT_EQ(p.sound.played().size(), 3u);
+    // Stepped values seen by the updates: 50 (last_per starts at 0), then 50 while held: one
+    // click, for the change from 0, one update late.
+    EXPECT_EQ(p.sound.played().size(), 1u);
     p.move(250, 116);
     frames(1);
-    EXPECT_EQ(p.sound.played().size(), 3u);
+    EXPECT_EQ(p.sound.played().size(), 1u);
     frames(2);
-    EXPECT_EQ(p.sound.played().size(), 4u);
+    EXPECT_EQ(p.sound.played().size(), 2u);
     EXPECT_EQ(watcher.got.back().sender, "slider");
 }
 
@@ -98,9 +133,11 @@ TEST_F(Slider, LeavingFreezesAndReturningJumps) {
     const auto reports = watcher.got.size();
     p.press(250, 300);
     frames(1);
-    p.move(250, 116);  // held over the slider again: the value jumps there
+    // Held over the slider again: the value jumps by the movement from the grab at x 199,
+    // 51 pixels: 50 + 51 x 99 / 168 = 80.05.
+    p.move(250, 116);
     frames(1);
-    EXPECT_EQ(s.uiValue, 75);
+    EXPECT_EQ(s.uiValue, 80);
     EXPECT_GT(watcher.got.size(), reports);
 }
 
