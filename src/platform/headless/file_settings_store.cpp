@@ -197,8 +197,8 @@ std::function<void(const std::string&)> FileSettingsStore::firstLineTo(std::ostr
     };
 }
 
-SettingsStore::Replaced FileSettingsStore::replace(const std::string& name,
-                                                   const std::string& text, const Stored& base) {
+SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, const std::string& text,
+                                                   const Stored& base) {
     const fs::path target = pathOf(name);
     if (target.empty()) return Replaced::failed;
     if (holdingLock_) removeStaleTemporaries(folder_, name);

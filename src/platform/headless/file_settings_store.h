@@ -46,8 +46,7 @@ class FileSettingsStore : public SettingsStore {
     Stored load(const std::string& name) override;
     void lockWriters(const std::string& name) override;
     void unlockWriters() override;
-    Replaced replace(const std::string& name, const std::string& text,
-                     const Stored& base) override;
+    Replaced replace(const std::string& name, const std::string& text, const Stored& base) override;
     bool setAside(const std::string& name) override;
 
   private:

@@ -274,8 +274,7 @@ TEST_F(FileSettingsStoreTest, ALinkAtTheLockIsRefusedAndTheSaveStillMerges) {
     EXPECT_EQ(slurp(victim), "precious");
     EXPECT_TRUE(fs::is_symlink(dir_ / "tandrel.ini.lock"));
     ASSERT_EQ(said.size(), 2u) << "every save without the lock is reported";
-    EXPECT_NE(said[0].find((dir_ / "tandrel.ini.lock").string() + " is a link"),
-              std::string::npos)
+    EXPECT_NE(said[0].find((dir_ / "tandrel.ini.lock").string() + " is a link"), std::string::npos)
         << said[0];
     fs::remove(victim);
 }
