@@ -74,9 +74,9 @@ bool isGone(pid_t pid) {
     return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Removes temporary files that saves of `name` left behind when they died. Called under the
-// writers' lock, when no locked writer is under way; one that went ahead without the lock is
-// alive, and its file is young.
+// Removes temporary files that saves of `name` left behind when they died: at once when their
+// writer is gone, else once stale. A save under way, locked or not, is a live process's, and
+// its file is young.
 void removeStaleTemporaries(const fs::path& folder, const std::string& name) {
     const std::string prefix = name + kTemporaryInfix;
     std::error_code ec;
@@ -119,6 +119,11 @@ fs::path FileSettingsStore::pathOf(const std::string& name) const {
 SettingsStore::Stored FileSettingsStore::load(const std::string& name) {
     const fs::path p = pathOf(name);
     if (p.empty()) return {};
+    FileId id;
+    return read(p, id);
+}
+
+SettingsStore::Stored FileSettingsStore::read(const fs::path& p, FileId& id) {
     // Non-blocking, so that a pipe planted at the name cannot hold the game.
     const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -127,8 +132,8 @@ SettingsStore::Stored FileSettingsStore::load(const std::string& name) {
                 {}};
     Stored s{Stored::State::unreadable, {}};
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::uintmax_t>(st.st_size) <= kLargestText) {
+    if (::fstat(fd, &st) == 0) id = {st.st_dev, st.st_ino};
+    if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= kLargestText) {
         s.text.reserve(static_cast<std::size_t>(st.st_size));
         char chunk[1 << 16];
         // A file that grows past the cap while being read is cut off one chunk past it.
@@ -201,7 +206,7 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
                                                    const Stored& base) {
     const fs::path target = pathOf(name);
     if (target.empty()) return Replaced::failed;
-    if (holdingLock_) removeStaleTemporaries(folder_, name);
+    removeStaleTemporaries(folder_, name);
     // mkstemp creates the file with O_CREAT | O_EXCL: it never opens an existing name, and so
     // never writes through a link. The process id in the name tells a later save whether the
     // writer is gone.
@@ -223,9 +228,13 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
         flushFolder(folder_);
         return Replaced::done;
     }
-    // A writer that did not wait for the lock may have saved since the merge read the file.
-    const Stored now = load(name);
-    if (now.state != base.state || now.text != base.text) {
+    // A writer that did not wait for the lock may have saved since the merge read the file;
+    // reading a large file takes a while, so it must still be the file read, up to the rename.
+    FileId seen, atRename;
+    const Stored now = read(target, seen);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) atRename = {st.st_dev, st.st_ino};
+    if (now.state != base.state || now.text != base.text || seen != atRename) {
         ::unlink(temp.c_str());
         return Replaced::changedMeanwhile;
     }

@@ -11,6 +11,7 @@
 // are never opened through one, and a settings file that is itself a link is read through it,
 // then replaced by the rename (the link goes, its target is left alone).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -50,6 +51,12 @@ class FileSettingsStore : public SettingsStore {
     bool setAside(const std::string& name) override;
 
   private:
+    struct FileId {
+        std::uint64_t device = 0, inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    // The text at p, and which file it came from.
+    static Stored read(const std::filesystem::path& p, FileId& id);
     void sayNoLock(const std::string& why) const;
 
     std::filesystem::path folder_;
