@@ -1,7 +1,8 @@
-// The settings round trip: any stored file loads; saving the settings and the best score and
-// loading again gives back what was saved; a save leaves every key it does not write as the
-// file had it.
+// The settings round trip: any stored file loads; saving the settings and a higher best score
+// and loading again gives back what was saved; a lower best saved after it changes nothing; a
+// save leaves every key it does not write as the file had it.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,15 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.settings.close();
 
     const int best = g.highScore, music = g.game_music_on;
+    // A stored best reads as at most the largest int, which nothing beats.
+    const int higher = best < INT_MAX ? best + 1 : best;
     const double firstRun = g.gamestat_first_run;
     g.game_music_on = 1 - music;
     saveini(p.world, 0);
-    g.highScore = best + 1;
+    g.highScore = higher;
+    saveini(p.world, 1);
+    g.highScore = higher - 1;
     saveini(p.world, 1);
     g.highScore = -1;
     g.game_music_on = 7;
     loadini(p.world);
-    if (g.highScore != best + 1 || g.game_music_on != 1 - music) std::abort();
+    if (g.highScore != higher || g.game_music_on != 1 - music) std::abort();
     if (g.gamestat_first_run != firstRun) std::abort();
 
     p.settings.open(kSettingsFileName);

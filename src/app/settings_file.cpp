@@ -137,6 +137,11 @@ int storedScore(const std::string& stored) {
     return score;
 }
 
+// A save never lowers the best score, whichever game stored the higher one and whenever.
+bool keepHigherScore(const std::string& stored, const std::string& written) {
+    return storedScore(stored) > storedScore(written);
+}
+
 }  // namespace
 
 void loadini(World& world) {
@@ -156,11 +161,12 @@ void saveini(World& world, int gamesave) {
     SettingsStore& store = world.settings();
     if (gamesave == 1) {
         // Another game on the same file (a second window) may have saved a higher best since
-        // this one loaded: that one stays.
-        store.openToUpdate(kSettingsFileName);
+        // this one loaded, or may save one while this save is under way: that one stays.
+        store.open(kSettingsFileName);
         if (storedScore(store.readText(kSettings, kBestScore, kNoStoredScore)) <= g.highScore)
             store.writeText(kSettings, kBestScore,
-                            rc4_encrypt_b64(std::to_string(g.highScore), build::kScoreKey));
+                            rc4_encrypt_b64(std::to_string(g.highScore), build::kScoreKey),
+                            keepHigherScore);
     } else {
         store.open(kSettingsFileName);
         store.writeNumber(kSettings, kMusicOn, boolean_to_real(g.game_music_on));

@@ -52,8 +52,9 @@ void SettingsStore::writeNumber(const std::string& section, const std::string& k
 }
 
 void SettingsStore::writeText(const std::string& section, const std::string& key,
-                              const std::string& value) {
-    if (open_ && doc_.set(section, key, value)) changes_.push_back({section, key, value});
+                              const std::string& value, KeepStored keepStored) {
+    if (open_ && doc_.set(section, key, value))
+        changes_.push_back({section, key, value, keepStored});
 }
 
 void SettingsStore::close() {
@@ -70,14 +71,24 @@ void SettingsStore::close() {
 }
 
 // Under the writers' lock: what another writer saved since open stays, the keys written here
-// go on top of it.
+// go on top of it. The lock may not be had (or its holder stopped and was given up on), so
+// the text is only replaced while it is still the one merged; otherwise the merge starts again
+// from the newer text, and the rules of the keys see the other writer's values.
 void SettingsStore::save() {
-    const Stored now = loadWithinCap(name_);
-    if (now.state == Stored::State::unreadable && !setAside(name_)) return;
-    IniDocument doc =
-        now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
-    for (const Change& c : changes_) doc.set(c.section, c.key, c.value);
-    replace(name_, doc.serialize());
+    for (int round = 0; round < kMergeRounds; ++round) {
+        Stored now = loadWithinCap(name_);
+        if (now.state == Stored::State::unreadable) {
+            if (!setAside(name_)) return;
+            now = Stored{};
+        }
+        IniDocument doc =
+            now.state == Stored::State::text ? IniDocument::parse(now.text) : IniDocument{};
+        for (const Change& c : changes_) {
+            const std::string* stored = c.keepStored ? doc.find(c.section, c.key) : nullptr;
+            if (!stored || !c.keepStored(*stored, c.value)) doc.set(c.section, c.key, c.value);
+        }
+        if (replace(name_, doc.serialize(), now) != Replaced::changedMeanwhile) return;
+    }
 }
 
 std::string formatNumber(double value) {

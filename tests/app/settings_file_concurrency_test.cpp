@@ -3,6 +3,7 @@
 // new best score. Neither loses the other's keys, no load sees a torn file, and at the end
 // the file holds the best score reached.
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "app/globals.h"
 #include "app/local_game_services.h"
@@ -101,6 +103,68 @@ TEST(SettingsFileConcurrency, TwoProcessesKeepEveryKeyAndTheBestScore) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"best", "music", "tandrel.ini", "tandrel.ini.lock"}));
     fs::remove_all(dir);
+}
+
+// A game stopped (SIGSTOP, a debugger, a laptop lid) inside its save while it holds the lock:
+// the other game gives up waiting and saves without it; when the first one continues, its save
+// finds the file changed and merges again. The higher best stays, and so do the keys of both.
+TEST(SettingsFileConcurrency, AGameStoppedInsideItsSaveLowersNoBestAndDropsNoKey) {
+    const struct {
+        const char* stopped;  // what the stopped game saves
+        int stoppedBest, stoppedSave, otherBest, otherSave, best, music;
+    } cases[] = {
+        {"a lower best", 40, 1, 90, 1, 90, 1},
+        {"a higher best", 90, 1, 40, 1, 90, 1},
+        {"the sound off", 40, 0, 90, 1, 90, 0},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = fs::path(testing::TempDir()) /
+                             ("tandrel_stopped_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        std::ofstream(dir / kSettingsFileName) << "; kept by hand\n[other]\nkey=kept\n";
+        const pid_t stopped = inChild([&] {
+            Game game(dir);
+            Globals& g = globals(*game.world);
+            loadini(*game.world);
+            bool once = true;
+            game.store.beforeReplacing = [&] {
+                if (std::exchange(once, false)) ::raise(SIGSTOP);
+            };
+            g.highScore = c.stoppedBest;
+            g.game_music_on = 0;
+            saveini(*game.world, c.stoppedSave);
+            return 0;
+        });
+        ASSERT_GT(stopped, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(stopped, &status, WUNTRACED), stopped);
+        ASSERT_TRUE(WIFSTOPPED(status)) << c.stopped;
+        {
+            Game other(dir);
+            loadini(*other.world);
+            globals(*other.world).highScore = c.otherBest;
+            saveini(*other.world, c.otherSave);  // waits 2 s for the lock, then goes ahead
+        }
+        ::kill(stopped, SIGCONT);
+        ASSERT_EQ(::waitpid(stopped, &status, 0), stopped);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.stopped << status;
+
+        std::ifstream in(dir / kSettingsFileName, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        Game after(dir);
+        loadini(*after.world);
+        EXPECT_EQ(globals(*after.world).highScore, c.best) << c.stopped << "\n" << text;
+        EXPECT_EQ(globals(*after.world).game_music_on, c.music) << c.stopped << "\n" << text;
+        const IniDocument doc = IniDocument::parse(text);
+        ASSERT_NE(doc.find("other", "key"), nullptr) << c.stopped << "\n" << text;
+        EXPECT_EQ(text.substr(0, 15), "; kept by hand\n") << c.stopped;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"tandrel.ini", "tandrel.ini.lock"})) << c.stopped;
+        fs::remove_all(dir);
+    }
 }
 
 // Two windows posting scores to the local leaderboard at once: every post is read, merged and

@@ -74,7 +74,7 @@ bool openVideo(std::ostream& err) {
 
 class DesktopApp {
   public:
-    DesktopApp(const CommandOptions& options, const std::string& folder)
+    DesktopApp(const CommandOptions& options, const std::string& folder, std::ostream& err)
         : options_(options),
           settings_(folder),
           leaderboardStore_(folder),
@@ -83,6 +83,8 @@ class DesktopApp {
           app_(services()),
           world_(app_.world()),
           canvas_(world_.pictures()) {
+        // The game says nothing of a save without the lock; the terminal hears it once.
+        settings_.onNoLock = leaderboardStore_.onNoLock = FileSettingsStore::firstLineTo(err);
         app_.showLeaderboardsIn(gameServices_);
         sound_.attach(world_.sounds());
         world_.setCanvas(canvas_);
@@ -374,7 +376,7 @@ int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& e
     if (!openVideo(err)) return 1;
     int status = 0;
     {
-        DesktopApp app(options, settingsFolder(options));
+        DesktopApp app(options, settingsFolder(options), err);
         const std::string room = options.gallery ? "gallery" : options.room;
         if (!app.start(room)) {
             err << "tandrel: there is no room named " << quotedForMessage(room) << "\n";

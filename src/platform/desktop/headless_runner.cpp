@@ -36,7 +36,10 @@ int runHeadless(const CommandOptions& o, std::ostream& out, std::ostream& err) {
 
     FakeServiceSet fakes;
     std::unique_ptr<FileSettingsStore> settingsFolder;
-    if (!o.settingsDir.empty()) settingsFolder = std::make_unique<FileSettingsStore>(o.settingsDir);
+    if (!o.settingsDir.empty()) {
+        settingsFolder = std::make_unique<FileSettingsStore>(o.settingsDir);
+        settingsFolder->onNoLock = FileSettingsStore::firstLineTo(err);
+    }
     AppHost app(fakes.services(settingsFolder.get()));
     World& world = app.world();
     CairoCanvas cairo(world.pictures());

@@ -32,9 +32,13 @@ SettingsStore::Stored MemorySettingsStore::load(const std::string& name) {
     return {Stored::State::text, it->second};
 }
 
-void MemorySettingsStore::replace(const std::string& name, const std::string& text) {
+SettingsStore::Replaced MemorySettingsStore::replace(const std::string& name,
+                                                     const std::string& text, const Stored& base) {
+    const Stored now = load(name);
+    if (now.state != base.state || now.text != base.text) return Replaced::changedMeanwhile;
     files[name] = text;
     ++saves;
+    return Replaced::done;
 }
 
 bool MemorySettingsStore::setAside(const std::string& name) {

@@ -21,8 +21,12 @@ bool WebSettingsStore::keeps() const {
 }
 
 // localStorage.setItem replaces the whole value at once, so no half-written file can exist.
-void WebSettingsStore::replace(const std::string& name, const std::string& text) {
+// The page is the one writer, so the text is still the one the merge read.
+SettingsStore::Replaced WebSettingsStore::replace(const std::string& name, const std::string& text,
+                                                  const Stored& base) {
+    (void)base;
     tandrel_js_storage_save(keyOf(name).c_str(), text.data(), static_cast<int>(text.size()));
+    return Replaced::done;
 }
 
 bool WebSettingsStore::setAside(const std::string& name) {

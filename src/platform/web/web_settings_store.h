@@ -15,7 +15,7 @@ class WebSettingsStore : public SettingsStore {
 
   protected:
     Stored load(const std::string& name) override;
-    void replace(const std::string& name, const std::string& text) override;
+    Replaced replace(const std::string& name, const std::string& text, const Stored& base) override;
     bool setAside(const std::string& name) override;
 };
 

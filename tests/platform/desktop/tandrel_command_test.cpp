@@ -37,6 +37,7 @@ class TandrelCommand : public testing::Test {
         if (!text.empty()) std::ofstream(p) << text;
         return p.string();
     }
+    std::string toggleScript(const std::vector<int>& frames);
     fs::path dir_;
     std::string loop_;  // a link that leads to itself
 };
@@ -147,21 +148,28 @@ double fieldNear(const std::string& json, const std::string& marker, const std::
     return std::strtod(json.c_str() + f + name.size() + 4, nullptr);
 }
 
-TEST_F(TandrelCommand, TheSettingsFolderKeepsWhatTheGameSaves) {
-    // Where the menu's sound toggle is, from a first run's report.
+// An input script that presses the menu's sound toggle at each of the frames, found from a
+// first run's report; empty if the toggle was not found.
+std::string TandrelCommand::toggleScript(const std::vector<int>& frames) {
     const std::string first = file("first.json");
-    ASSERT_EQ(tandrel({"--headless", "--frames", "150", "--report", first}).status, 0);
+    if (tandrel({"--headless", "--frames", "150", "--report", first}).status != 0) return "";
     const std::string json = proc::readAll(first);
     const std::string toggle = "\"uiControlName\": \"sound_toggle\"";
     const double x = fieldNear(json, toggle, "boxX") + fieldNear(json, toggle, "boxWidth") / 2;
     const double y = fieldNear(json, toggle, "boxY") + fieldNear(json, toggle, "boxHeight") / 2;
-    ASSERT_GT(x, 0) << json;
+    if (x <= 0) return "";
+    const std::string at = " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    std::string script;
+    for (int f : frames)
+        script += std::to_string(f) + " press" + at + std::to_string(f + 2) + " release" + at;
+    return file("toggle.txt", script);
+}
 
+TEST_F(TandrelCommand, TheSettingsFolderKeepsWhatTheGameSaves) {
     // Switching the sound off saves the settings into the folder.
+    const std::string script = toggleScript({150});
+    ASSERT_FALSE(script.empty());
     const fs::path settings = dir_ / "settings";
-    const std::string script = file(
-        "toggle.txt", "150 press " + std::to_string(x) + " " + std::to_string(y) +
-                          "\n152 release " + std::to_string(x) + " " + std::to_string(y) + "\n");
     const proc::Result r = tandrel(
         {"--headless", "--frames", "170", "--input", script, "--settings", settings.string()});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -176,6 +184,25 @@ TEST_F(TandrelCommand, TheSettingsFolderKeepsWhatTheGameSaves) {
                   .status,
               0);
     EXPECT_NE(proc::readAll(again).find("\"game_music_on\": 0"), std::string::npos);
+}
+
+// A link planted at the lock file is refused; the game still saves, and the command says so in
+// one line however many saves go without the lock.
+TEST_F(TandrelCommand, ALinkAtTheSettingsLockIsReportedOncePerRun) {
+    const std::string script = toggleScript({150, 170});
+    ASSERT_FALSE(script.empty());
+    const fs::path settings = dir_ / "settings", lock = settings / "tandrel.ini.lock";
+    fs::create_directories(settings);
+    fs::create_symlink(dir_ / "elsewhere", lock);
+    const proc::Result r = tandrel(
+        {"--headless", "--frames", "190", "--input", script, "--settings", settings.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "tandrel: saving in " + settings.string() +
+                         " without the writers' lock: " + lock.string() + " is a link\n");
+    EXPECT_NE(proc::readAll((settings / "tandrel.ini").string()).find("game_music_on=1"),
+              std::string::npos)
+        << "the sound went off and on again";
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere"));
 }
 
 // Every output is checked before the first frame: a long run never ends in an output it

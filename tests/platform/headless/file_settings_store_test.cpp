@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <thread>
+#include <utility>
 
 namespace tandrel {
 namespace {
@@ -207,21 +210,84 @@ TEST_F(FileSettingsStoreTest, AnUpdateHoldsOtherWritersOffFromOpenToClose) {
     EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
 }
 
+pid_t aProcessThatIsGone() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
 TEST_F(FileSettingsStoreTest, TemporaryFilesOfSavesThatDiedAreRemoved) {
     fs::create_directories(dir_);
     spit(file(), "[game]\nfirstrun = 0\n");
-    // Saves that died half way left partial temporary files beside the real one.
-    const fs::path oldName = dir_ / "tandrel.ini.tmp", stale = dir_ / "tandrel.ini.tmp-Ab12Cd",
-                   fresh = dir_ / "tandrel.ini.tmp-Xy34Zw";
-    for (const fs::path& p : {oldName, stale, fresh}) spit(p, "[game]\nfirstru");
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // Saves that died half way left partial temporary files beside the real one. Each name
+    // carries its writer's process id; earlier versions wrote none.
+    const auto temporary = [&](pid_t writer, const char* unique) {
+        return dir_ / ("tandrel.ini.tmp-" + std::to_string(writer) + "-" + unique);
+    };
+    const struct {
+        fs::path path;
+        bool old, kept;
+        const char* why;
+    } cases[] = {
+        {dir_ / "tandrel.ini.tmp", false, false, "the fixed name of earlier versions"},
+        {dir_ / "tandrel.ini.tmp-Ab12Cd", true, false, "an earlier version's, an hour old"},
+        {dir_ / "tandrel.ini.tmp-Xy34Zw", false, true, "an earlier version's, under way"},
+        {temporary(aProcessThatIsGone(), "Qr56St"), false, false, "its writer is gone"},
+        {temporary(::getppid(), "Uv78Wx"), false, true, "its writer is alive"},
+        {temporary(::getpid(), "Ef90Gh"), false, true, "this process's own"},
+        {temporary(::getppid(), "Ij12Kl"), true, false, "alive, but an hour old"},
+    };
+    for (const auto& c : cases) {
+        spit(c.path, "[game]\nfirstru");
+        if (c.old)
+            fs::last_write_time(c.path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     EXPECT_EQ(stored("game", "firstrun", 1), 0);
     write("settings", "game_music_on", 1);
-    EXPECT_FALSE(fs::exists(oldName));
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh)) << "it may be another writer's, under way";
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), c.kept) << c.why;
     EXPECT_EQ(stored("game", "firstrun", 1), 0);
     EXPECT_EQ(stored("settings", "game_music_on", 0), 1);
+}
+
+// A link at the lock file is never locked through: the save goes ahead without the lock, says
+// so, and still drops nothing that another writer saves while it is under way.
+TEST_F(FileSettingsStoreTest, ALinkAtTheLockIsRefusedAndTheSaveStillMerges) {
+    fs::create_directories(dir_);
+    const fs::path victim = dir_.string() + "_victim";
+    spit(victim, "precious");
+    fs::create_symlink(victim, dir_ / "tandrel.ini.lock");
+    std::vector<std::string> said;
+    FileSettingsStore store(dir_);
+    store.onNoLock = [&](const std::string& line) { said.push_back(line); };
+    bool once = true;
+    store.beforeReplacing = [&] {
+        if (std::exchange(once, false)) write("settings", "game_music_on", 0);
+    };
+    for (int firstRun : {0, 2}) {
+        store.open("tandrel.ini");
+        store.writeNumber("game", "firstrun", firstRun);
+        store.close();
+    }
+    EXPECT_EQ(stored("settings", "game_music_on", 1), 0);
+    EXPECT_EQ(stored("game", "firstrun", 1), 2);
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "tandrel.ini.lock"));
+    ASSERT_EQ(said.size(), 2u) << "every save without the lock is reported";
+    EXPECT_NE(said[0].find((dir_ / "tandrel.ini.lock").string() + " is a link"), std::string::npos)
+        << said[0];
+    fs::remove(victim);
+}
+
+// The command-line front ends print one line per run, however many saves go without a lock.
+TEST(FileSettingsStoreReport, OnlyTheFirstLineIsPrinted) {
+    std::ostringstream err;
+    const auto report = FileSettingsStore::firstLineTo(err);
+    const auto shared = report;  // a second store of the same run
+    report("saving without the lock: one");
+    shared("saving without the lock: two");
+    report("saving without the lock: three");
+    EXPECT_EQ(err.str(), "tandrel: saving without the lock: one\n");
 }
 
 TEST_F(FileSettingsStoreTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
