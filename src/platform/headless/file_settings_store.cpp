@@ -220,9 +220,9 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
         ::unlink(temp.c_str());
         return Replaced::failed;
     }
-    if (beforeReplacing) beforeReplacing();
     // Where there was no file, link makes one only if there still is none. It fails on a name
     // that is taken, or on a file system without links: then the check below decides.
+    if (base.state == Stored::State::missing && beforeReplacing) beforeReplacing();
     if (base.state == Stored::State::missing && ::link(temp.c_str(), target.c_str()) == 0) {
         ::unlink(temp.c_str());
         flushFolder(folder_);
@@ -238,12 +238,38 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
         ::unlink(temp.c_str());
         return Replaced::changedMeanwhile;
     }
+    if (beforeReplacing) beforeReplacing();
+    const Replaced swapped = exchange(temp, target, base);
+    if (swapped != Replaced::failed) return swapped;
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return Replaced::failed;
     }
     flushFolder(folder_);
     return Replaced::done;
+}
+
+// Between the check above and the rename another writer may still save. Exchanging the two
+// names instead hands back the file replaced, whatever it was at that instant: if it is not
+// the one merged, it is put back and the merge starts again, so no moment is left in which a
+// save can be lost. failed: the file system cannot exchange (or the file went), so rename.
+SettingsStore::Replaced FileSettingsStore::exchange(const std::string& temp,
+                                                    const std::filesystem::path& target,
+                                                    const Stored& base) {
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
+        return Replaced::failed;
+    FileId ignored;
+    const Stored replaced = read(temp, ignored);
+    const bool same = replaced.state == base.state && replaced.text == base.text;
+    if (!same) ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+    ::unlink(temp.c_str());
+    flushFolder(folder_);
+    return same ? Replaced::done : Replaced::changedMeanwhile;
+#else
+    (void)temp, (void)target, (void)base;
+    return Replaced::failed;
+#endif
 }
 
 bool FileSettingsStore::setAside(const std::string& name) {

@@ -39,8 +39,9 @@ class FileSettingsStore : public SettingsStore {
     // A reporter for onNoLock that writes the first line it is given, after "tandrel: ", and
     // drops the rest: one line per run, however many stores share it.
     static std::function<void(const std::string&)> firstLineTo(std::ostream& err);
-    // For tests: runs inside every save once its temporary file is written, just before the
-    // check and the rename, so that a test can stop or interleave a writer there.
+    // For tests: runs inside every save just before the file is replaced (before the link
+    // that makes a new one; after the check, before the exchange that replaces one), so that
+    // a test can stop or interleave a writer there.
     std::function<void()> beforeReplacing;
 
   protected:
@@ -48,6 +49,8 @@ class FileSettingsStore : public SettingsStore {
     void lockWriters(const std::string& name) override;
     void unlockWriters() override;
     Replaced replace(const std::string& name, const std::string& text, const Stored& base) override;
+    Replaced exchange(const std::string& temp, const std::filesystem::path& target,
+                      const Stored& base);
     bool setAside(const std::string& name) override;
 
   private:
