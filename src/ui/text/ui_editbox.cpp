@@ -172,9 +172,12 @@ void ui_editbox::onKeyHeld(int code) {
 
 void ui_editbox::onKeyUp(int code) {
     if (code == lastKey_) lastKey_ = 0;
+    // A tab that moved the focus set the flag on every box, so its press ends for every box:
+    // a flag left on the box it came from would swallow the next tab there after the focus
+    // came back by another way (a press, the on-screen enter).
+    keyboard_lasttab = 0;
     if (!hasFocus()) return;
     repeat_last = 0;
-    keyboard_lasttab = 0;
 }
 
 void ui_editbox::onNotify(int number, Instance& sender) {

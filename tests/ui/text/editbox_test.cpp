@@ -242,6 +242,29 @@ TEST_F(Editbox, TabOrderMovesTheFocusBothWays) {
     EXPECT_EQ(loose.isFocused, 1);
 }
 
+// A tab sets the flag on every box; the box it left must not keep it, or the next tab there
+// after the focus came back by the on-screen enter goes nowhere.
+TEST_F(Editbox, ATabAfterTheFocusCameBackByEnterMovesIt) {
+    auto& one = box(100, 50, "one");
+    auto& two = box(100, 100, "two");
+    one.uiTabOrder = 90001;
+    two.uiTabOrder = 90002;
+    focus(one);
+    key(keys::tab);
+    p.keyDown(keys::shift);
+    key(keys::tab);
+    p.keyUp(keys::shift);
+    frames(1);
+    ASSERT_EQ(one.isFocused, 1);
+    fromKeyboard(one, "enter");
+    ASSERT_EQ(two.isFocused, 1);
+    p.keyDown(keys::shift);
+    key(keys::tab);
+    p.keyUp(keys::shift);
+    frames(1);
+    EXPECT_EQ(one.isFocused, 1);
+}
+
 TEST_F(Editbox, FocusLeavesWithAPressOutsideAndForgetsTheCaret) {
     auto& b = box();
     b.uiTextValue = "abc";
