@@ -200,6 +200,14 @@ void ui_defaults::stopAnimations() {
     animations_.clear();
 }
 
+void ui_defaults::stopAnimations(int kind) {
+    World& w = world();
+    for (Handle h : animations_)
+        if (auto* a = w.get<ui_ani_control>(h);
+            a && a->EaseControl == handle() && a->EaseKind == kind)
+            a->destroy();
+}
+
 // ============================================================================ report
 
 void ui_defaults::report(ReportWriter& out) const {

@@ -185,6 +185,9 @@ class ui_defaults : public Instance {
     void startAnimation(int kind, int curve, double duration);
     // Destroys every animation controller of this control.
     void stopAnimations();
+    // Destroys this control's animation controllers of one kind (a move that a new one
+    // replaces: two moves at once write the same fields and land neither).
+    void stopAnimations(int kind);
     // Applies pending uiSetWidth and uiSetHeight requests (notification 11).
     void applySizeRequests();
 

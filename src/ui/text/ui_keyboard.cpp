@@ -6,6 +6,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/text_lines.h"
 #include "runtime/world.h"
+#include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_button_ani.h"
 #include "ui/text/ui_editbox.h"
 #include "ui/text/utf8_text.h"
@@ -22,6 +23,18 @@ constexpr std::int64_t kCapsLockMicros = 500000;  // two shift presses within th
 std::string charOf(const std::string& row, std::size_t n) {
     const std::size_t from = utf8Offset(row, n);
     return row.substr(from, utf8Offset(row, n + 1) - from);
+}
+
+// Sends a control on an eased move to height ty, keeping its x. The move is aimed past ty by
+// what the control's move curve falls short, so that it lands on ty: a slide and the slide
+// back then cancel exactly, and a slide of a pixel or less does not go the wrong way. A move
+// still running (a hide during the slide) ends where it is: beside the new one it would
+// write the new one's fields and send it the wrong way.
+void slideTo(ui_defaults& c, double ty) {
+    c.stopAnimations(ease_kind::move);
+    c.uiMoveX = c.x;
+    c.uiMoveY = ui_ani_control::moveAim(c.uiEaseMoveType, c.uiEaseMoveDur, c.y, ty);
+    c.uiAniMove = 1;
 }
 
 }  // namespace
@@ -252,10 +265,8 @@ void ui_keyboard::show() {
             guiSlide = slide;
             w.each<ui_defaults>([&](ui_defaults& c) {
                 if (!slides(c)) return;
-                c.uiMoveX = c.x;
-                c.uiMoveY = c.yStart - guiSlide;
-                c.uiAniMove = 1;
-                slid_.emplace_back(c.handle(), c.uiMoveY);
+                slideTo(c, c.yStart - guiSlide);
+                slid_.push_back(c.handle());
             });
         }
     }
@@ -266,9 +277,7 @@ void ui_keyboard::show() {
     }
 
     uiVisible = 1;
-    uiMoveX = x;
-    uiMoveY = boardy;
-    uiAniMove = 1;
+    slideTo(*this, boardy);
     uiFadeOut = 0;
     uiFadeIn = 1;
     shown_ = true;
@@ -282,24 +291,16 @@ void ui_keyboard::show() {
 
 void ui_keyboard::hide() {
     World& w = world();
-    if (guiSlide > 1) {
-        for (const auto& [h, slidTo] : slid_) {
-            auto* c = w.get<ui_defaults>(h);
-            if (!c) continue;
-            c->uiMoveX = c->x;
-            c->uiMoveY = slidTo + guiSlide;
-            c->uiAniMove = 1;
-        }
-    }
+    // Every slid control goes back to its start, however small the slide was.
+    for (Handle h : slid_)
+        if (auto* c = w.get<ui_defaults>(h)) slideTo(*c, c->yStart);
     slid_.clear();
     guiSlide = 0;
     const Box covered{0, boardy, uiGUIWidth, boardh};
     for (Instance* i : w.overlapping(covered, ui_defaults::staticType()))
         static_cast<ui_defaults&>(*i).uiMouseHandle = 1;
 
-    uiMoveX = x;
-    uiMoveY = uiGUIHeight + 10;
-    uiAniMove = 1;
+    slideTo(*this, uiGUIHeight + 10);
     uiFadeIn = 0;
     uiFadeOut = 1;
     shown_ = false;
@@ -322,10 +323,8 @@ void ui_keyboard::keepInSight(const ui_defaults& box) {
     guiSlide = slide;
     w.each<ui_defaults>([&](ui_defaults& c) {
         if (!slides(c)) return;
-        c.uiMoveX = c.x;
-        c.uiMoveY = c.yStart - guiSlide;
-        c.uiAniMove = 1;
-        slid_.emplace_back(c.handle(), c.uiMoveY);
+        slideTo(c, c.yStart - guiSlide);
+        slid_.push_back(c.handle());
     });
     // What lies under the board once the controls have moved, in their positions now.
     for (Instance* i :

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ui/core/ui_defaults.h"
@@ -125,7 +124,7 @@ class ui_keyboard : public ui_defaults {
     bool shown_ = false;
     // Put away by its hide key: the focused box's requests wait for the focus to be taken again.
     bool dismissed_ = false;
-    std::vector<std::pair<Handle, double>> slid_;  // what the last slide moved, and where to
+    std::vector<Handle> slid_;  // what the last slide moved; hiding sends it back to its start
 };
 
 }  // namespace tandrel
