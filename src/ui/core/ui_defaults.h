@@ -159,8 +159,11 @@ class ui_defaults : public Instance {
     // ------------------------------------------------------------------ helpers
     double boxWidth() const { return box().width; }
     double boxHeight() const { return box().height; }
+    // Kept from the pointer: by its own uiMouseHandle 0, or by an owner of the screen that
+    // covers it (pointer_blocks.h). A blocked control is drawn at half opacity.
+    bool blocked() const;
     // Visible, enabled and not blocked: the guard of every pointer event of the kit.
-    bool takesPointer() const { return uiMouseHandle != 0 && uiEnabled != 0 && uiVisible != 0; }
+    bool takesPointer() const { return uiEnabled != 0 && uiVisible != 0 && !blocked(); }
     // A control that is zoomed out or invisible draws none of its own shapes.
     bool drawsNothing() const { return uiZoomFactor == 0.1 || uiVisible == 0; }
     // The anchor, when it still exists and is a control; a control whose anchor is gone

@@ -133,7 +133,7 @@ void ui_editbox::onPointerPress() {
 }
 
 void ui_editbox::openDialog() {
-    world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 0; });
+    blockForDialog(*this);
     TextDialog& d = world().dialog();
     if (uiGetNumber == 1) {
         uitextboxmsg = d.requestNumber(uiTextLabel, wholeNumberOf(uiTextValue));
@@ -201,7 +201,7 @@ void ui_editbox::onNotify(int number, Instance& sender) {
 }
 
 void ui_editbox::onDialogResult(const DialogResult& result) {
-    world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 1; });
+    releaseDialogBlock(*this);
     if (takeDialogAnswer(result, uitextboxmsg, uiGetNumber == 1, uiTextValue)) {
         modified = 1;
         reportAnswered(*this);

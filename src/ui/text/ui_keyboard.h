@@ -112,6 +112,8 @@ class ui_keyboard : public ui_defaults {
     void hide();
     void relabel();
     void keepInSight(const ui_defaults& box);
+    // Blocks every control but its own parts whose box overlaps `covered`, until the hide.
+    void blockUnder(const Box& covered);
     void destroyKeys();
     void keyPressed(const ui_defaults& key);
     void hand(ui_editbox& box, const std::string& press);

@@ -124,12 +124,12 @@ TEST_F(Combobox, CoveredControlsAreDeafUntilTheClose) {
     off.depth = 5;
     off.uiMouseHandle = 0;
     openIt();
-    EXPECT_EQ(under.uiMouseHandle, 0);
+    EXPECT_TRUE(under.blocked());
     p.tap(200, 160);  // on the list, on the button's part that the list covers
     frames(10);
     EXPECT_FALSE(c.isOpen());
-    EXPECT_EQ(under.uiMouseHandle, 1);
-    EXPECT_EQ(off.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
+    EXPECT_TRUE(off.blocked());  // switched off by its caller, it stays off
     for (const auto& g : got.got) EXPECT_NE(g.sender, "under");
     p.tap(215, 170);
     frames(2);
@@ -180,6 +180,7 @@ TEST_F(Combobox, DropDownOfFractionalRowsShowsThemAll) {
 
 // No items, a pick past the list's rows, destroyed while open.
 TEST_F(Combobox, OddInput) {
+    auto& under = make<ui_button>(120, 130);
     c.items.clear();
     openIt();
     EXPECT_FALSE(c.isOpen());
@@ -194,14 +195,13 @@ TEST_F(Combobox, OddInput) {
     p.world.notify(c.handle(), ui_combobox::kPick, stranger);  // not a list
     EXPECT_TRUE(got.got.empty());
 
-    auto& under = make<ui_button>(120, 130);
     c.setTimer(ui_combobox::kCloseTimer, -1);
     frame();
     ASSERT_TRUE(c.isOpen());
-    under.uiMouseHandle = 0;
+    EXPECT_TRUE(under.blocked());
     c.destroy();
     EXPECT_EQ(count<ui_listbox>(), 0u);
-    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
 }
 
 }  // namespace

@@ -203,30 +203,30 @@ TEST_F(Keyboard, EnterToABoxUnderTheBoardSlidesItIntoSight) {
     low.uiTabOrder = 90002;
     focus(top);
     EXPECT_EQ(k.guiSlide, 0);
-    EXPECT_EQ(low.uiMouseHandle, 0);  // under the board
+    EXPECT_TRUE(low.blocked());  // under the board
     press(keyOf(k.enter_key));
     frames(31);
     EXPECT_EQ(low.isFocused, 1);
     EXPECT_EQ(k.guiSlide, 400 + 32 + 50 * 0.8 - 264);
     EXPECT_NEAR(low.y + low.boxHeight(), k.boardy - 50 * k.yfc, 2);
-    EXPECT_EQ(low.uiMouseHandle, 1);
-    EXPECT_EQ(top.uiMouseHandle, 1);
+    EXPECT_FALSE(low.blocked());
+    EXPECT_FALSE(top.blocked());
 
     p.world.notify(top.handle(), ui_editbox::kTakeFocus, top);  // slid off the top: back down
     frames(31);
     EXPECT_EQ(k.guiSlide, 0);
     EXPECT_NEAR(top.y, 50, 2);
-    EXPECT_EQ(low.uiMouseHandle, 0);
+    EXPECT_TRUE(low.blocked());
 }
 
 TEST_F(Keyboard, BlocksWhatItCoversAndFreesItWhenHidden) {
     auto& b = box(100, 50);
     auto& under = make<ui_button>(300, 350);
     focus(b);
-    EXPECT_EQ(under.uiMouseHandle, 0);
-    EXPECT_EQ(charKey(0).uiMouseHandle, 1);  // its own keys stay pressable
+    EXPECT_TRUE(under.blocked());
+    EXPECT_FALSE(charKey(0).blocked());  // its own keys stay pressable
     p.world.notify(k.handle(), ui_keyboard::kHide, k);
-    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
 }
 
 TEST_F(Keyboard, FocusBetweenBoxesKeepsItUpAnywhereElseHidesIt) {
