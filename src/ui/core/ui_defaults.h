@@ -88,7 +88,7 @@ class ui_defaults : public Instance {
     double uiOrigYscale = 1;  // set at creation
     double uiOrigWidth = 0;   // set at creation
     double uiOrigHeight = 0;  // set at creation
-    int uiMouseHandle = 1;
+    int uiMouseHandle = 1;    // the caller's switch; owners block apart from it
     int uiRefresh = 0;
     Handle uiFocusID = noone;
     int uiZoomIn = 0;
