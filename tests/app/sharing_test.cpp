@@ -191,13 +191,13 @@ TEST(LeaderboardScreen, ListsTheScoresAndClosesWithItsButton) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1.   42"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "2.   17"), texts.end());
     auto* play = findControl(p.world, menu::kPlay);
-    EXPECT_EQ(play->uiMouseHandle, 0);  // the screen is modal
+    EXPECT_TRUE(play->blocked());  // the screen is modal
     const Box b = findControl(p.world, leaderboard_screen::kClose)->box();
     p.tap(b.left + b.width / 2, b.top + b.height / 2);
     p.frames(6);
     EXPECT_EQ(p.world.count<leaderboard_screen>(), 0u);
     EXPECT_EQ(findControl(p.world, leaderboard_screen::kClose), nullptr);
-    EXPECT_EQ(play->uiMouseHandle, 1);
+    EXPECT_FALSE(play->blocked());
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ double ui_ani_control::curveValue(int curve, double t, double b, double c, doubl
     return ease(curve, t, b, c, d);
 }
 
+double ui_ani_control::moveAim(int curve, double duration, double from, double to) {
+    const double span = std::abs(to - from);
+    if (span == 0) return to;
+    // Curve 40 falls short by one unit whatever its span, so the aimed move lands on `to`.
+    const double shortfall = span - curveValue(curve, duration, 0, span, duration);
+    return to > from ? to + shortfall : to - shortfall;
+}
+
 void ui_ani_control::curveStep() {
     if (EaseCurTime <= EaseDur) {
         EaseCurValue = curveValue(EaseType, EaseCurTime, EaseStart, EaseEnd, EaseDur);

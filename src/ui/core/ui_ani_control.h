@@ -30,6 +30,10 @@ class ui_ani_control : public Instance {
     // Curve `curve` at t: curves 0 to 39 of ease(), 40 the move curve (span minus span to the
     // power (d - t) / d), any other number linear. A duration of 0 or less gives the end.
     static double curveValue(int curve, double t, double b, double c, double d);
+    // The target to give a move along `curve` over `duration` frames from `from` so that it
+    // ends at `to`: beyond `to` by what the curve falls short of its span (curve 40 ends one
+    // unit short, and a span of a unit or less would even end on the wrong side).
+    static double moveAim(int curve, double duration, double from, double to);
 
   protected:
     void onStep() override;

@@ -210,7 +210,7 @@ void ui_bubble::onDraw(Canvas& canvas) {
     x = uiBubblePos == 2 || uiBubblePos == 3 ? xStart - w : xStart;
     y = uiBubblePos == 0 || uiBubblePos == 3 ? yStart - h : yStart;
     const double left = x + zx, top = y + zy, zw = w * z, zh = h * z;
-    if (uiEnabled == 1 && uiMouseHandle == 1) canvas.setAlpha(alpha);
+    if (uiEnabled == 1 && !blocked()) canvas.setAlpha(alpha);
 
     if (uiBubbleSprite >= 0 && world().pictures().find(uiBubbleSprite)) {
         const Picture* pic = world().pictures().find(uiBubbleSprite);

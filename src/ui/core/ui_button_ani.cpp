@@ -73,7 +73,7 @@ void ui_button_ani::onDraw(Canvas& canvas) {
                 py = oy + pic->yorigin * sy;
             }
             rotation = uiSpriteAngle + uiAniWobble;
-            const double a = uiEnabled == 0 || uiMouseHandle == 0 ? canvas.alpha() : alpha;
+            const double a = uiEnabled == 0 || blocked() ? canvas.alpha() : alpha;
             canvas.image(image, frame, px + off, py + off, sx, sy, rotation, tint, a);
         }
     }

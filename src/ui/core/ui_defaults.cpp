@@ -5,6 +5,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 #include "ui/core/click_routines.h"
+#include "ui/core/pointer_blocks.h"
 #include "ui/core/ui_ani_control.h"
 
 namespace tandrel {
@@ -60,12 +61,18 @@ void ui_defaults::setBaseImage(ImageId image) {
 
 void ui_defaults::onDestroy() {
     stopAnimations();
+    // Gone as an owner of the screen (a modal panel, say), its blocks end with it.
+    pointerBlocks(world()).forget(*this);
 }
 
 ui_defaults* ui_defaults::anchor() const {
     if (uiAnchor.none()) return nullptr;
     ui_defaults* a = world().get<ui_defaults>(uiAnchor);
     return a == this ? nullptr : a;
+}
+
+bool ui_defaults::blocked() const {
+    return uiMouseHandle == 0 || pointerBlocks(world()).held(*this);
 }
 
 // ============================================================================ focus
@@ -198,6 +205,14 @@ void ui_defaults::stopAnimations() {
     for (Handle h : animations_)
         if (auto* a = w.get<ui_ani_control>(h); a && a->EaseControl == handle()) a->destroy();
     animations_.clear();
+}
+
+void ui_defaults::stopAnimations(int kind) {
+    World& w = world();
+    for (Handle h : animations_)
+        if (auto* a = w.get<ui_ani_control>(h);
+            a && a->EaseControl == handle() && a->EaseKind == kind)
+            a->destroy();
 }
 
 // ============================================================================ report

@@ -88,7 +88,7 @@ class ui_defaults : public Instance {
     double uiOrigYscale = 1;  // set at creation
     double uiOrigWidth = 0;   // set at creation
     double uiOrigHeight = 0;  // set at creation
-    int uiMouseHandle = 1;
+    int uiMouseHandle = 1;    // the caller's switch; owners block apart from it
     int uiRefresh = 0;
     Handle uiFocusID = noone;
     int uiZoomIn = 0;
@@ -159,8 +159,11 @@ class ui_defaults : public Instance {
     // ------------------------------------------------------------------ helpers
     double boxWidth() const { return box().width; }
     double boxHeight() const { return box().height; }
+    // Kept from the pointer: by its own uiMouseHandle 0, or by an owner of the screen that
+    // covers it (pointer_blocks.h). A blocked control is drawn at half opacity.
+    bool blocked() const;
     // Visible, enabled and not blocked: the guard of every pointer event of the kit.
-    bool takesPointer() const { return uiMouseHandle != 0 && uiEnabled != 0 && uiVisible != 0; }
+    bool takesPointer() const { return uiEnabled != 0 && uiVisible != 0 && !blocked(); }
     // A control that is zoomed out or invisible draws none of its own shapes.
     bool drawsNothing() const { return uiZoomFactor == 0.1 || uiVisible == 0; }
     // The anchor, when it still exists and is a control; a control whose anchor is gone
@@ -185,6 +188,9 @@ class ui_defaults : public Instance {
     void startAnimation(int kind, int curve, double duration);
     // Destroys every animation controller of this control.
     void stopAnimations();
+    // Destroys this control's animation controllers of one kind (a move that a new one
+    // replaces: two moves at once write the same fields and land neither).
+    void stopAnimations(int kind);
     // Applies pending uiSetWidth and uiSetHeight requests (notification 11).
     void applySizeRequests();
 

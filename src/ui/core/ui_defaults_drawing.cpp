@@ -51,7 +51,7 @@ void ui_defaults::onDraw(Canvas& canvas) {
         }
     }
 
-    canvas.setAlpha(uiEnabled == 0 || uiMouseHandle == 0 ? 0.5 : uiAlpha);
+    canvas.setAlpha(uiEnabled == 0 || blocked() ? 0.5 : uiAlpha);
     applySizeRequests();
 
     if (uiZoomOut == 1 && uiZoomFactor != 0.1) {

@@ -2,6 +2,7 @@
 
 #include "runtime/world.h"
 #include "ui/core/modal_request.h"
+#include "ui/core/pointer_blocks.h"
 
 namespace tandrel {
 
@@ -76,12 +77,19 @@ void ui_panel::restore() {
     if (whatchanged == 2) array_Visible.clear();
 }
 
+// Modal, the panel blocks every control outside it (controls anchored to its children
+// count as outside); ending it releases those blocks only, so what another owner or the
+// caller switched off stays off.
 void ui_panel::setModal(bool on) {
+    PointerBlocks& blocks = pointerBlocks(world());
+    if (!on) {
+        blocks.release(*this);
+        return;
+    }
     const Handle me = handle();
     world().each<ui_defaults>([&](ui_defaults& c) {
-        if (!(c.uiAnchor == me)) c.uiMouseHandle = on ? 0 : 1;
+        if (&c != this && !(c.uiAnchor == me)) blocks.block(*this, c);
     });
-    uiMouseHandle = 1;
 }
 
 void ui_panel::onDraw(Canvas& canvas) {

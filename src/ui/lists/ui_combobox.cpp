@@ -5,6 +5,7 @@
 
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
+#include "ui/core/pointer_blocks.h"
 #include "ui/core/word_wrap.h"
 #include "ui/lists/ui_listbox.h"
 
@@ -52,7 +53,7 @@ void ui_combobox::open() {
         uiDrawArrowUp = 1;
     }
     fitInRoom(th, n, up);
-    setCoveredMouse(0);
+    blockCovered();
     ui_listbox& list = w.create<ui_listbox>(cx1, cy1);
     list.openAsDropDown(*this, items, cy2 - cy1);
     lookupid = list.handle();
@@ -82,16 +83,18 @@ void ui_combobox::fitInRoom(double th, double n, bool up) {
         cy2 = cy1 + rows * th;
 }
 
-void ui_combobox::setCoveredMouse(int on) {
+void ui_combobox::blockCovered() {
+    PointerBlocks& blocks = pointerBlocks(world());
     for (Instance* i :
          world().overlapping(Box{cx1, cy1, cx2 - cx1, cy2 - cy1}, ui_defaults::staticType()))
-        static_cast<ui_defaults*>(i)->uiMouseHandle = on;
+        blocks.block(*this, *i);
 }
 
 void ui_combobox::close() {
     if (!isOpen()) return;
-    // Also a control that had the pointer off before the list opened gets it back.
-    setCoveredMouse(1);
+    // Only the list's own blocks end: a control that a modal dialog, the keyboard or its
+    // caller keeps from the pointer stays so.
+    pointerBlocks(world()).release(*this);
     world().destroy(lookupid);
     lookupid = noone;
 }

@@ -6,7 +6,7 @@
 // fifth of a second later. A second press, or a press elsewhere that moves the focus, closes it
 // without a choice. The controls the open list covers ignore the pointer until it closes. The
 // combobox owns its open list (lookupid) and destroys it on the close and with itself; either
-// way the covered controls get the pointer back.
+// way its blocks of the covered controls (pointer_blocks.h) end.
 
 #include <string>
 #include <vector>
@@ -55,8 +55,8 @@ class ui_combobox : public ui_defaults {
     void forgetLostList();
     void pick(const Instance& sender);
     void close();
-    // Sets uiMouseHandle on every control whose box overlaps the covered rectangle.
-    void setCoveredMouse(int on);
+    // Blocks every control whose box overlaps the covered rectangle, until the close.
+    void blockCovered();
 };
 
 }  // namespace tandrel

@@ -5,6 +5,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 #include "ui/core/modal_request.h"
+#include "ui/core/pointer_blocks.h"
 #include "ui/core/ui_button_ani.h"
 #include "ui/core/ui_label.h"
 #include "ui/lists/ui_checkbox.h"
@@ -160,17 +161,23 @@ void ui_dialog::buttonPressed(Instance& sender) {
 }
 
 // Blocking leaves every control outside the dialog at half opacity and deaf to the pointer;
-// the dialog goes above the lowest depth among them, its children in front of it.
+// the dialog goes above the lowest depth among them, its children in front of it. The end
+// releases the dialog's own blocks only, so what another owner or the caller switched off
+// stays off.
 void ui_dialog::setModal(bool on) {
+    PointerBlocks& blocks = pointerBlocks(world());
+    if (!on) {
+        blocks.release(*this);
+        return;
+    }
     const Handle me = handle();
     double lowest = 0;
     world().each<ui_defaults>([&](ui_defaults& c) {
         if (c.uiAnchor == me) return;
-        c.uiMouseHandle = on ? 0 : 1;
-        if (on) lowest = std::min(lowest, c.depth);
+        lowest = std::min(lowest, c.depth);
+        if (&c != this) blocks.block(*this, c);
     });
-    if (on) depth = lowest - 1;
-    uiMouseHandle = 1;
+    depth = lowest - 1;
 }
 
 void ui_dialog::report(ReportWriter& out) const {

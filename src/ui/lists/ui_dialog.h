@@ -4,7 +4,7 @@
 // from every other control, and on a button press records the button in uiDialogResult,
 // fades out, gives the pointer back and reports to one instance or an object type. It owns
 // its nine children (title, subtitle, checkbox, four buttons, two edit boxes) and destroys
-// them with itself; destroyed while modal, it gives every control the pointer back first.
+// them with itself; destroyed while modal, its blocks (pointer_blocks.h) end first.
 
 #include <array>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "runtime/text_dialog.h"
 #include "runtime/world.h"
+#include "ui/core/pointer_blocks.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/text/utf8_text.h"
 
@@ -27,6 +28,16 @@ bool takeDialogAnswer(const DialogResult& result, int& request, bool number, std
     // An empty answer keeps the text, but it is still a confirmed one.
     if (std::string text = cleanUtf8(result.text, true); !text.empty()) value = std::move(text);
     return true;
+}
+
+void blockForDialog(ui_defaults& control) {
+    World& w = control.world();
+    PointerBlocks& blocks = pointerBlocks(w);
+    w.each<ui_defaults>([&](ui_defaults& c) { blocks.block(control, c); });
+}
+
+void releaseDialogBlock(ui_defaults& control) {
+    pointerBlocks(control.world()).release(control);
 }
 
 void reportAnswered(ui_defaults& control) {

@@ -133,7 +133,7 @@ void ui_editbox::onPointerPress() {
 }
 
 void ui_editbox::openDialog() {
-    world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 0; });
+    blockForDialog(*this);
     TextDialog& d = world().dialog();
     if (uiGetNumber == 1) {
         uitextboxmsg = d.requestNumber(uiTextLabel, wholeNumberOf(uiTextValue));
@@ -172,9 +172,12 @@ void ui_editbox::onKeyHeld(int code) {
 
 void ui_editbox::onKeyUp(int code) {
     if (code == lastKey_) lastKey_ = 0;
+    // A tab that moved the focus set the flag on every box, so its press ends for every box:
+    // a flag left on the box it came from would swallow the next tab there after the focus
+    // came back by another way (a press, the on-screen enter).
+    keyboard_lasttab = 0;
     if (!hasFocus()) return;
     repeat_last = 0;
-    keyboard_lasttab = 0;
 }
 
 void ui_editbox::onNotify(int number, Instance& sender) {
@@ -198,7 +201,7 @@ void ui_editbox::onNotify(int number, Instance& sender) {
 }
 
 void ui_editbox::onDialogResult(const DialogResult& result) {
-    world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 1; });
+    releaseDialogBlock(*this);
     if (takeDialogAnswer(result, uitextboxmsg, uiGetNumber == 1, uiTextValue)) {
         modified = 1;
         reportAnswered(*this);

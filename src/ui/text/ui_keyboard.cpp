@@ -6,6 +6,8 @@
 #include "runtime/report_writer.h"
 #include "runtime/text_lines.h"
 #include "runtime/world.h"
+#include "ui/core/pointer_blocks.h"
+#include "ui/core/ui_ani_control.h"
 #include "ui/core/ui_button_ani.h"
 #include "ui/text/ui_editbox.h"
 #include "ui/text/utf8_text.h"
@@ -22,6 +24,18 @@ constexpr std::int64_t kCapsLockMicros = 500000;  // two shift presses within th
 std::string charOf(const std::string& row, std::size_t n) {
     const std::size_t from = utf8Offset(row, n);
     return row.substr(from, utf8Offset(row, n + 1) - from);
+}
+
+// Sends a control on an eased move to height ty, keeping its x. The move is aimed past ty by
+// what the control's move curve falls short, so that it lands on ty: a slide and the slide
+// back then cancel exactly, and a slide of a pixel or less does not go the wrong way. A move
+// still running (a hide during the slide) ends where it is: beside the new one it would
+// write the new one's fields and send it the wrong way.
+void slideTo(ui_defaults& c, double ty) {
+    c.stopAnimations(ease_kind::move);
+    c.uiMoveX = c.x;
+    c.uiMoveY = ui_ani_control::moveAim(c.uiEaseMoveType, c.uiEaseMoveDur, c.y, ty);
+    c.uiAniMove = 1;
 }
 
 }  // namespace
@@ -128,6 +142,7 @@ ui_button_ani& ui_keyboard::makeKey(double kx, double ky, double w, double h, co
     k.uiFont = uiFont;
     k.uiAnchor = handle();
     k.uiControlName = name;
+    pointerBlocks(world()).exempt(k);
     k.uiRadiusX = k.uiRadiusY = std::min(8.0, h / 4);
     k.uiBackColor = special ? uiSKeyBackColor : uiKeyBackColor;
     k.uiBackColor2 = special ? uiSKeyBackColor2 : uiKeyBackColor2;
@@ -139,6 +154,9 @@ ui_button_ani& ui_keyboard::makeKey(double kx, double ky, double w, double h, co
 
 void ui_keyboard::layOut() {
     destroyKeys();
+    // The board and its keys type into the focused box over whatever blocks the screen (a
+    // modal dialog whose edit box has the focus): no owner's block holds them.
+    pointerBlocks(world()).exempt(*this);
     const double sw = uiGUIWidth, sh = uiGUIHeight;
     xfc = sw / kDesignWidth;
     yfc = sh / kDesignHeight;
@@ -229,10 +247,8 @@ void ui_keyboard::relabel() {
             auto* key = w.get<ui_defaults>(buttons[i]);
             if (!key) continue;
             key->uiTextValue = cleanUtf8(charOf(rows[r], k), true);
-            key->uiMouseHandle = 1;
         }
     }
-    if (auto* b = w.get<ui_defaults>(back_key)) b->uiMouseHandle = 1;
     if (auto* e = w.get<ui_defaults>(enter_key)) e->uiTextValue = uiEnterStr;
     if (auto* s = w.get<ui_defaults>(state_key))
         s->uiTextValue = curState == 2 ? uiStateStrAlt : uiStateStr;
@@ -252,23 +268,15 @@ void ui_keyboard::show() {
             guiSlide = slide;
             w.each<ui_defaults>([&](ui_defaults& c) {
                 if (!slides(c)) return;
-                c.uiMoveX = c.x;
-                c.uiMoveY = c.yStart - guiSlide;
-                c.uiAniMove = 1;
-                slid_.emplace_back(c.handle(), c.uiMoveY);
+                slideTo(c, c.yStart - guiSlide);
+                slid_.push_back(c.handle());
             });
         }
     }
-    const Box covered{0, boardy + guiSlide, sw, boardh};
-    for (Instance* i : w.overlapping(covered, ui_defaults::staticType())) {
-        auto& c = static_cast<ui_defaults&>(*i);
-        if (!ownPart(c)) c.uiMouseHandle = 0;
-    }
+    blockUnder(Box{0, boardy + guiSlide, sw, boardh});
 
     uiVisible = 1;
-    uiMoveX = x;
-    uiMoveY = boardy;
-    uiAniMove = 1;
+    slideTo(*this, boardy);
     uiFadeOut = 0;
     uiFadeIn = 1;
     shown_ = true;
@@ -282,24 +290,16 @@ void ui_keyboard::show() {
 
 void ui_keyboard::hide() {
     World& w = world();
-    if (guiSlide > 1) {
-        for (const auto& [h, slidTo] : slid_) {
-            auto* c = w.get<ui_defaults>(h);
-            if (!c) continue;
-            c->uiMoveX = c->x;
-            c->uiMoveY = slidTo + guiSlide;
-            c->uiAniMove = 1;
-        }
-    }
+    // Every slid control goes back to its start, however small the slide was.
+    for (Handle h : slid_)
+        if (auto* c = w.get<ui_defaults>(h)) slideTo(*c, c->yStart);
     slid_.clear();
     guiSlide = 0;
-    const Box covered{0, boardy, uiGUIWidth, boardh};
-    for (Instance* i : w.overlapping(covered, ui_defaults::staticType()))
-        static_cast<ui_defaults&>(*i).uiMouseHandle = 1;
+    // Only the board's own blocks end: what a modal dialog or panel, an open list or the
+    // caller keeps from the pointer stays so.
+    pointerBlocks(w).release(*this);
 
-    uiMoveX = x;
-    uiMoveY = uiGUIHeight + 10;
-    uiAniMove = 1;
+    slideTo(*this, uiGUIHeight + 10);
     uiFadeIn = 0;
     uiFadeOut = 1;
     shown_ = false;
@@ -314,23 +314,24 @@ void ui_keyboard::keepInSight(const ui_defaults& box) {
     const double slide = std::max(0.0, box.yStart + box.boxHeight() + 50 * yfc - boardy);
     if (slide == guiSlide) return;
     World& w = world();
-    const double sw = uiGUIWidth;
-    for (Instance* i : w.overlapping(Box{0, boardy, sw, boardh}, ui_defaults::staticType()))
-        if (auto& c = static_cast<ui_defaults&>(*i); !ownPart(c)) c.uiMouseHandle = 1;
+    pointerBlocks(w).release(*this);
     const double further = slide - guiSlide;
     slid_.clear();
     guiSlide = slide;
     w.each<ui_defaults>([&](ui_defaults& c) {
         if (!slides(c)) return;
-        c.uiMoveX = c.x;
-        c.uiMoveY = c.yStart - guiSlide;
-        c.uiAniMove = 1;
-        slid_.emplace_back(c.handle(), c.uiMoveY);
+        slideTo(c, c.yStart - guiSlide);
+        slid_.push_back(c.handle());
     });
     // What lies under the board once the controls have moved, in their positions now.
-    for (Instance* i :
-         w.overlapping(Box{0, boardy + further, sw, boardh}, ui_defaults::staticType()))
-        if (auto& c = static_cast<ui_defaults&>(*i); !ownPart(c)) c.uiMouseHandle = 0;
+    blockUnder(Box{0, boardy + further, uiGUIWidth, boardh});
+}
+
+void ui_keyboard::blockUnder(const Box& covered) {
+    PointerBlocks& blocks = pointerBlocks(world());
+    for (Instance* i : world().overlapping(covered, ui_defaults::staticType()))
+        if (const auto& c = static_cast<const ui_defaults&>(*i); !ownPart(c))
+            blocks.block(*this, c);
 }
 
 // ============================================================================ keys

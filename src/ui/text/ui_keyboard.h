@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ui/core/ui_defaults.h"
@@ -113,6 +112,8 @@ class ui_keyboard : public ui_defaults {
     void hide();
     void relabel();
     void keepInSight(const ui_defaults& box);
+    // Blocks every control but its own parts whose box overlaps `covered`, until the hide.
+    void blockUnder(const Box& covered);
     void destroyKeys();
     void keyPressed(const ui_defaults& key);
     void hand(ui_editbox& box, const std::string& press);
@@ -125,7 +126,7 @@ class ui_keyboard : public ui_defaults {
     bool shown_ = false;
     // Put away by its hide key: the focused box's requests wait for the focus to be taken again.
     bool dismissed_ = false;
-    std::vector<std::pair<Handle, double>> slid_;  // what the last slide moved, and where to
+    std::vector<Handle> slid_;  // what the last slide moved; hiding sends it back to its start
 };
 
 }  // namespace tandrel

@@ -19,9 +19,10 @@ void ui_textbox::onPointerPress() {
     if (!takesPointer()) return;
     ui_defaults::onPointerPress();
     World& w = world();
-    w.each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 0; });
+    blockForDialog(*this);
     if (!uiEventObject.none()) {
-        // The receiver switches pointer handling back on (its own dialog's result does).
+        // The receiver gives the pointer back: a text-input dialog's result does, or it
+        // releases the box's block itself (releaseDialogBlock) when it does something else.
         notifyEventObject(Reach::typeOnly);
         return;
     }
@@ -33,7 +34,7 @@ void ui_textbox::onPointerPress() {
 }
 
 void ui_textbox::onDialogResult(const DialogResult& result) {
-    world().each<ui_defaults>([](ui_defaults& c) { c.uiMouseHandle = 1; });
+    releaseDialogBlock(*this);
     if (takeDialogAnswer(result, uitextboxmsg, uiGetNumber == 1, uiTextValue)) {
         modified = 1;
         applyLimit();

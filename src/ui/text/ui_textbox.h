@@ -2,7 +2,9 @@
 // ui_textbox: a one-line value in a box, changed through the platform's text-input dialog: a
 // press opens the dialog (or, with an event object, reports the press instead) and a confirmed
 // answer replaces the value. No caret, no keys: the edit box reduced to the dialog. The value
-// is counted and cut by whole UTF-8 characters. It owns nothing.
+// is counted and cut by whole UTF-8 characters. It owns nothing. A press blocks every control
+// until the next dialog result; with an event object, a receiver that opens no text-input
+// dialog ends that block itself (releaseDialogBlock, dialog_answer.h).
 
 #include <string>
 

@@ -98,10 +98,11 @@ TEST_F(Panel, Modal) {
     panel.uiSetModal = 1;
     frames(1);
     EXPECT_EQ(panel.panelfocused, 1);
-    EXPECT_EQ(panel.uiMouseHandle, 1);
-    EXPECT_EQ(inside.uiMouseHandle, 1);
-    EXPECT_EQ(grandchild.uiMouseHandle, 0);  // anchored to a child: outside the panel
-    EXPECT_EQ(outside.uiMouseHandle, 0);
+    EXPECT_FALSE(panel.blocked());
+    EXPECT_FALSE(inside.blocked());
+    EXPECT_TRUE(grandchild.blocked());  // anchored to a child: outside the panel
+    EXPECT_TRUE(outside.blocked());
+    EXPECT_EQ(outside.uiMouseHandle, 1);  // the caller's switch is not the panel's
     p.tap(550, 320);
     frames(2);
     EXPECT_EQ(outside.isFocused, 0);
@@ -114,9 +115,17 @@ TEST_F(Panel, Modal) {
     panel.uiSetModal = 0;
     frames(1);
     EXPECT_EQ(panel.panelfocused, 0);
-    EXPECT_EQ(outside.uiMouseHandle, 1);
-    EXPECT_EQ(grandchild.uiMouseHandle, 1);
-    EXPECT_EQ(blockedBefore.uiMouseHandle, 1);
+    EXPECT_FALSE(outside.blocked());
+    EXPECT_FALSE(grandchild.blocked());
+    EXPECT_TRUE(blockedBefore.blocked());  // switched off by its caller, it stays off
+    EXPECT_EQ(blockedBefore.uiMouseHandle, 0);
+
+    // Destroyed while modal, it takes its blocks with it.
+    panel.uiSetModal = 1;
+    frames(1);
+    ASSERT_TRUE(outside.blocked());
+    panel.destroy();
+    EXPECT_FALSE(outside.blocked());
 }
 
 TEST_F(Panel, Drawing) {

@@ -85,17 +85,17 @@ TEST_F(ChoicesPage, TurningThePageWithTheListOpen) {
     EXPECT_EQ(p.world.count<ui_dialog>(), 0u);
     EXPECT_EQ(findControl(p.world, "button1"), nullptr);
     for (const char* name : {"gallery previous", "gallery next"})
-        EXPECT_EQ(control(name).uiMouseHandle, 1) << name;
+        EXPECT_TRUE(control(name).takesPointer()) << name;
 }
 
 TEST_F(ChoicesPage, DialogAnswerShowsInTheLabel) {
     tapOn(control("choices open dialog"), 0.5, 0.5);
     p.frames(20);
-    EXPECT_EQ(control("choices checkbox").uiMouseHandle, 0);
+    EXPECT_TRUE(control("choices checkbox").blocked());
     tapOn(control("button2"), 0.5, 0.5);
     p.frames(20);
     EXPECT_EQ(control("choices dialog result").uiTextValue, "uiDialogResult: 2");
-    EXPECT_EQ(control("choices checkbox").uiMouseHandle, 1);
+    EXPECT_FALSE(control("choices checkbox").blocked());
     EXPECT_EQ(control("choices dialog").uiVisible, 0);
 }
 

@@ -151,15 +151,15 @@ TEST_F(Combobox, AListDestroyedByOtherCodeOpensAgainOnTheNextPress) {
     auto& under = make<ui_button>(120, 140);
     openIt();
     ASSERT_TRUE(list());
-    ASSERT_EQ(under.uiMouseHandle, 0);
+    ASSERT_TRUE(under.blocked());
     list()->destroy();
     frame();
     EXPECT_FALSE(c.isOpen());
-    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
     openIt();
     ASSERT_TRUE(list());
     EXPECT_EQ(count<ui_listbox>(), 1u);
-    EXPECT_EQ(under.uiMouseHandle, 0);
+    EXPECT_TRUE(under.blocked());
     p.tap(150, 129 + 5);
     frame();
     EXPECT_EQ(c.uiTextValue, "Red");
@@ -206,12 +206,12 @@ TEST_F(Combobox, CoveredControlsAreDeafUntilTheClose) {
     off.depth = 5;
     off.uiMouseHandle = 0;
     openIt();
-    EXPECT_EQ(under.uiMouseHandle, 0);
+    EXPECT_TRUE(under.blocked());
     p.tap(200, 160);  // on the list, on the button's part that the list covers
     frames(10);
     EXPECT_FALSE(c.isOpen());
-    EXPECT_EQ(under.uiMouseHandle, 1);
-    EXPECT_EQ(off.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
+    EXPECT_TRUE(off.blocked());  // switched off by its caller, it stays off
     for (const auto& g : got.got) EXPECT_NE(g.sender, "under");
     p.tap(215, 170);
     frames(2);
@@ -262,6 +262,7 @@ TEST_F(Combobox, DropDownOfFractionalRowsShowsThemAll) {
 
 // No items, a pick past the list's rows, destroyed while open.
 TEST_F(Combobox, OddInput) {
+    auto& under = make<ui_button>(120, 130);
     c.items.clear();
     openIt();
     EXPECT_FALSE(c.isOpen());
@@ -276,14 +277,13 @@ TEST_F(Combobox, OddInput) {
     p.world.notify(c.handle(), ui_combobox::kPick, stranger);  // not a list
     EXPECT_TRUE(got.got.empty());
 
-    auto& under = make<ui_button>(120, 130);
     c.setTimer(ui_combobox::kCloseTimer, -1);
     frame();
     ASSERT_TRUE(c.isOpen());
-    under.uiMouseHandle = 0;
+    EXPECT_TRUE(under.blocked());
     c.destroy();
     EXPECT_EQ(count<ui_listbox>(), 0u);
-    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
 }
 
 }  // namespace

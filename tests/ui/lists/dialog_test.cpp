@@ -186,10 +186,10 @@ TEST_F(Dialog, ModalBlocksAndDimsTheRestAndGivesEveryPointerBack) {
     auto& off = make<ui_button>(20, 80);
     off.uiMouseHandle = 0;
     show();
-    EXPECT_EQ(outside.uiMouseHandle, 0);
-    EXPECT_EQ(d.uiMouseHandle, 1);
+    EXPECT_TRUE(outside.blocked());
+    EXPECT_FALSE(d.blocked());
     EXPECT_EQ(d.depth, -51);
-    EXPECT_EQ(button(1).uiMouseHandle, 1);
+    EXPECT_FALSE(button(1).blocked());
     EXPECT_LT(button(1).depth, d.depth);
     press(outside);
     EXPECT_TRUE(watcher.got.empty());
@@ -202,8 +202,8 @@ TEST_F(Dialog, ModalBlocksAndDimsTheRestAndGivesEveryPointerBack) {
     press(button(1));
     frames(1);
     EXPECT_EQ(d.panelfocused, 0);
-    EXPECT_EQ(outside.uiMouseHandle, 1);
-    EXPECT_EQ(off.uiMouseHandle, 1);
+    EXPECT_FALSE(outside.blocked());
+    EXPECT_TRUE(off.blocked());  // switched off by its caller, it stays off
     press(outside);
     EXPECT_EQ(watcher.got.back().sender, "outside");
 }
@@ -211,9 +211,9 @@ TEST_F(Dialog, ModalBlocksAndDimsTheRestAndGivesEveryPointerBack) {
 TEST_F(Dialog, DestroyedWhileModalGivesThePointerBack) {
     auto& outside = make<ui_button>(20, 20);
     show();
-    EXPECT_EQ(outside.uiMouseHandle, 0);
+    EXPECT_TRUE(outside.blocked());
     d.destroy();
-    EXPECT_EQ(outside.uiMouseHandle, 1);
+    EXPECT_FALSE(outside.blocked());
     EXPECT_EQ(count<ui_button_ani>(), 0u);
 }
 

@@ -242,6 +242,29 @@ TEST_F(Editbox, TabOrderMovesTheFocusBothWays) {
     EXPECT_EQ(loose.isFocused, 1);
 }
 
+// A tab sets the flag on every box; the box it left must not keep it, or the next tab there
+// after the focus came back by the on-screen enter goes nowhere.
+TEST_F(Editbox, ATabAfterTheFocusCameBackByEnterMovesIt) {
+    auto& one = box(100, 50, "one");
+    auto& two = box(100, 100, "two");
+    one.uiTabOrder = 90001;
+    two.uiTabOrder = 90002;
+    focus(one);
+    key(keys::tab);
+    p.keyDown(keys::shift);
+    key(keys::tab);
+    p.keyUp(keys::shift);
+    frames(1);
+    ASSERT_EQ(one.isFocused, 1);
+    fromKeyboard(one, "enter");
+    ASSERT_EQ(two.isFocused, 1);
+    p.keyDown(keys::shift);
+    key(keys::tab);
+    p.keyUp(keys::shift);
+    frames(1);
+    EXPECT_EQ(one.isFocused, 1);
+}
+
 TEST_F(Editbox, FocusLeavesWithAPressOutsideAndForgetsTheCaret) {
     auto& b = box();
     b.uiTextValue = "abc";
@@ -294,7 +317,8 @@ TEST_F(Editbox, DialogAnswers) {
         EXPECT_EQ(q.dialog.requests[0].number, k.number == 1);
         EXPECT_EQ(q.dialog.requests[0].prompt, "Your name?");
         EXPECT_EQ(b.uitextboxmsg, q.dialog.requests[0].id);
-        EXPECT_EQ(other.uiMouseHandle, 0);
+        EXPECT_TRUE(other.blocked());
+        EXPECT_TRUE(b.blocked());
         b.uiEventObject = EventObject::of<receiver>();  // set while the dialog is open
         q.dialog.answer(b.uitextboxmsg, k.confirmed, k.answer);
         q.frame();
@@ -302,8 +326,8 @@ TEST_F(Editbox, DialogAnswers) {
         EXPECT_EQ(b.modified, k.modified);
         EXPECT_EQ(r.got.size(), static_cast<std::size_t>(k.modified));  // a confirmed answer
         EXPECT_EQ(b.uitextboxmsg, -1);
-        EXPECT_EQ(other.uiMouseHandle, 1);
-        EXPECT_EQ(b.uiMouseHandle, 1);
+        EXPECT_FALSE(other.blocked());
+        EXPECT_FALSE(b.blocked());
     }
 }
 
@@ -316,7 +340,7 @@ TEST_F(Editbox, AnotherDialogsResultSwitchesThePointerBackOn) {
     p.dialog.answer(mine + 7, true, "not for me");  // an unknown request id
     frames(1);
     EXPECT_EQ(b.uiTextValue, "mine");
-    EXPECT_EQ(b.uiMouseHandle, 1);
+    EXPECT_FALSE(b.blocked());
     EXPECT_EQ(b.uitextboxmsg, -1);
 }
 

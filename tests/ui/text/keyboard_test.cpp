@@ -159,6 +159,43 @@ TEST_F(Keyboard, SlidesTheScreenUpForABoxUnderItAndBackByTheSameAmount) {
     EXPECT_EQ(k.uiVisible, 0);
 }
 
+// The slide is the focused box's bottom plus 40 minus the board's top (264): y - 192. Show
+// then hide puts every slid control back on its start exactly, for a slide of none, of a
+// pixel or less (which the move curve alone would send the wrong way) and of many pixels; a
+// hide halfway through the slide lands within a pixel of it.
+TEST(KeyboardSlide, ShowThenHidePutsEveryControlBackOnItsStart) {
+    for (const double boxY : {150.0, 192.5, 193.0, 193.5, 194.0, 200.0, 311.7, 400.0}) {
+        for (const int upFor : {40, 6}) {
+            SCOPED_TRACE("box at " + std::to_string(boxY) + ", up for " + std::to_string(upFor));
+            KitWorld q;
+            auto& k = q.world.create<ui_keyboard>(0, 0);
+            q.frame();
+            auto& box = q.world.create<ui_editbox>(100, boxY);
+            auto& other = q.world.create<ui_button>(500, 40);
+            q.world.notify(box.handle(), ui_editbox::kTakeFocus, box);
+            q.frames(upFor);
+            const double slide = std::max(0.0, boxY - 192);
+            EXPECT_DOUBLE_EQ(k.guiSlide, slide);
+            if (upFor == 40) {
+                EXPECT_DOUBLE_EQ(box.y, boxY - slide);
+                EXPECT_DOUBLE_EQ(other.y, 40 - slide);
+                EXPECT_DOUBLE_EQ(k.y, k.boardy);
+            }
+            k.uiKeyboardHide = 1;
+            box.uiPopupKeyboard = 0;
+            q.frames(40);
+            EXPECT_FALSE(k.shown());
+            if (upFor == 40) {
+                EXPECT_DOUBLE_EQ(box.y, boxY);
+                EXPECT_DOUBLE_EQ(other.y, 40);
+            } else {
+                EXPECT_NEAR(box.y, boxY, 1);
+                EXPECT_NEAR(other.y, 40, 1);
+            }
+        }
+    }
+}
+
 TEST_F(Keyboard, EnterToABoxUnderTheBoardSlidesItIntoSight) {
     auto& top = box(100, 50, "top");
     auto& low = box(100, 400, "low");
@@ -166,30 +203,30 @@ TEST_F(Keyboard, EnterToABoxUnderTheBoardSlidesItIntoSight) {
     low.uiTabOrder = 90002;
     focus(top);
     EXPECT_EQ(k.guiSlide, 0);
-    EXPECT_EQ(low.uiMouseHandle, 0);  // under the board
+    EXPECT_TRUE(low.blocked());  // under the board
     press(keyOf(k.enter_key));
     frames(31);
     EXPECT_EQ(low.isFocused, 1);
     EXPECT_EQ(k.guiSlide, 400 + 32 + 50 * 0.8 - 264);
     EXPECT_NEAR(low.y + low.boxHeight(), k.boardy - 50 * k.yfc, 2);
-    EXPECT_EQ(low.uiMouseHandle, 1);
-    EXPECT_EQ(top.uiMouseHandle, 1);
+    EXPECT_FALSE(low.blocked());
+    EXPECT_FALSE(top.blocked());
 
     p.world.notify(top.handle(), ui_editbox::kTakeFocus, top);  // slid off the top: back down
     frames(31);
     EXPECT_EQ(k.guiSlide, 0);
     EXPECT_NEAR(top.y, 50, 2);
-    EXPECT_EQ(low.uiMouseHandle, 0);
+    EXPECT_TRUE(low.blocked());
 }
 
 TEST_F(Keyboard, BlocksWhatItCoversAndFreesItWhenHidden) {
     auto& b = box(100, 50);
     auto& under = make<ui_button>(300, 350);
     focus(b);
-    EXPECT_EQ(under.uiMouseHandle, 0);
-    EXPECT_EQ(charKey(0).uiMouseHandle, 1);  // its own keys stay pressable
+    EXPECT_TRUE(under.blocked());
+    EXPECT_FALSE(charKey(0).blocked());  // its own keys stay pressable
     p.world.notify(k.handle(), ui_keyboard::kHide, k);
-    EXPECT_EQ(under.uiMouseHandle, 1);
+    EXPECT_FALSE(under.blocked());
 }
 
 TEST_F(Keyboard, FocusBetweenBoxesKeepsItUpAnywhereElseHidesIt) {

@@ -2,6 +2,7 @@
 
 #include "ui/core/ui_button.h"
 #include "ui/core/ui_fixture.h"
+#include "ui/text/dialog_answer.h"
 #include "ui/text/ui_textbox.h"
 
 namespace tandrel::test {
@@ -100,7 +101,7 @@ TEST_F(Textbox, DialogAnswers) {
         t.uiGetNumber = k.number;
         q.tap(150, 110);
         ASSERT_EQ(q.dialog.requests.size(), 1u);
-        EXPECT_EQ(other.uiMouseHandle, 0);
+        EXPECT_TRUE(other.blocked());
         t.uiEventObject = EventObject::of<receiver>();  // set while the dialog is open
         t.uiEventNum = 5;                               // an answer reports 0 whatever this is
         q.dialog.answer(t.uitextboxmsg, k.confirmed, k.answer);
@@ -110,7 +111,7 @@ TEST_F(Textbox, DialogAnswers) {
         ASSERT_EQ(r.got.size(), static_cast<std::size_t>(k.modified));
         for (const auto& got : r.got) EXPECT_EQ(got.number, 0);
         EXPECT_EQ(t.uitextboxmsg, -1);
-        EXPECT_EQ(other.uiMouseHandle, 1);
+        EXPECT_FALSE(other.blocked());
     }
 }
 
@@ -132,7 +133,9 @@ TEST_F(Textbox, WithAnEventObjectThePressIsReportedInstead) {
     EXPECT_TRUE(p.dialog.requests.empty());
     ASSERT_EQ(r.got.size(), 1u);
     EXPECT_EQ(r.got[0].number, 2);
-    EXPECT_EQ(t.uiMouseHandle, 0);  // the receiver switches it back on
+    EXPECT_TRUE(t.blocked());  // the receiver gives the pointer back
+    releaseDialogBlock(t);
+    EXPECT_FALSE(t.blocked());
 }
 
 TEST_F(Textbox, IgnoresPressesWhileBlocked) {
