@@ -48,7 +48,8 @@ std::string usageText() {
            "  --input FILE        feed timed input from FILE, one event a line:\n"
            "                        FRAME press X Y | FRAME move X Y | FRAME release X Y\n"
            "                        FRAME key down CODE | FRAME key up CODE\n"
-           "                        FRAME text WORDS | FRAME wheel N      (# starts a comment)\n"
+           "                        FRAME text WORDS | FRAME paste WORDS | FRAME wheel N\n"
+           "                        FRAME answer [WORDS] | FRAME cancel   (# starts a comment)\n"
            "  --screenshot FILE.png   write the last frame (the name must end in .png)\n"
            "  --screenshots DIR   write every K-th frame into DIR\n"
            "  --every K           with --screenshots: K (default 30)\n";
