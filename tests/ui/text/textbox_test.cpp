@@ -118,9 +118,9 @@ TEST_F(Textbox, TheDialogDefaultEscapesHashes) {
     auto& t = box();
     t.uiTextValue = "a#b";
     p.tap(150, 110);
-    ASSERT_EQ(p.dialog.requests.size(), 1u);
-    EXPECT_EQ(p.dialog.requests[0].initial, "a\\#b");
-    EXPECT_FALSE(p.dialog.requests[0].number);
+    ASSERT_EQ(p.dialog.requests.count(t.uitextboxmsg), 1u);
+    EXPECT_EQ(p.dialog.requests.at(t.uitextboxmsg).initial, "a\\#b");
+    EXPECT_FALSE(p.dialog.requests.at(t.uitextboxmsg).number);
 }
 
 TEST_F(Textbox, WithAnEventObjectThePressIsReportedInstead) {
