@@ -12,8 +12,9 @@ var TT = {
   // The `length` bytes at p, or without a length those up to the first NUL.
   read(p, length) {
     if (!p) return '';
-    let end = p + (length || 0);
+    let end = p;
     if (length === undefined) while (HEAPU8[end]) end++;
+    else end += length;
     return TT.decoder.decode(HEAPU8.subarray(p, end));
   },
 
