@@ -20,7 +20,7 @@ file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
-set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
+set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_text.js ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
     ${TANDREL_WEB_DIR}/web_layers.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
@@ -46,7 +46,7 @@ function(tandrel_web_module target name)
       -sDISABLE_EXCEPTION_CATCHING=1
       -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
       -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-      -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text.js"
       "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
       "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
       "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"

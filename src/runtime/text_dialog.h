@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tandrel {
+
+// The most characters a text-input dialog shows of its default and takes of a reply, on every
+// platform: a prompt is a single line, and this is more than any of the kit's boxes shows.
+inline constexpr std::size_t kLongestReply = 200;
 
 // The answer to a text-input request, delivered to every instance.
 struct DialogResult {

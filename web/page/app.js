@@ -392,13 +392,10 @@
     window.addEventListener(type, (e) => e.preventDefault());
   }
 
+  // Text goes to the module through its own conversion (web_text.js), which keeps an unpaired
+  // surrogate from swallowing the character after it.
   function withString(s, fn) {
-    const n = game.lengthBytesUTF8(s) + 1;
-    const p = game._malloc(n);
-    if (!p) return;
-    game.stringToUTF8(s, p, n);
-    fn(p);
-    game._free(p);
+    game.tandrelWithString(s, fn);
   }
 
   // --- the page being hidden ----------------------------------------------------------------
@@ -458,9 +455,9 @@
     ready: false,
     firstFrameMs: null,
     // The world: room, frame count, globals and instances, as the game reports them.
-    state: () => JSON.parse(game.UTF8ToString(game._tandrel_state())),
+    state: () => JSON.parse(game.tandrelString(game._tandrel_state())),
     // The run report, as `tandrel --report` writes it.
-    report: () => JSON.parse(game.UTF8ToString(game._tandrel_report())),
+    report: () => JSON.parse(game.tandrelString(game._tandrel_report())),
     audio: () => game.tandrelAudioState(),
     framesRun: () => framesRun,
     framesDrawn: () => framesDrawn,

@@ -152,6 +152,23 @@ describe('the settings file in localStorage', () => {
     await context.close();
   });
 
+  test('an unpaired surrogate reads as U+FFFD and keeps the line after it', async () => {
+    // Stored before the page first loads; built in the page, so no test plumbing mends it.
+    const { context, page } = await openGame(env, {
+      init: () => localStorage.setItem('tandrel/tandrel.ini',
+        '[settings]\n; edited ' + String.fromCharCode(0xd83d) + '\ngame_touchfeed=EMk=\n'),
+    });
+    let s = await menuShown(page);
+    assert.equal(s.globals.highScore, 37);
+    await frames(page, 10);
+    await tapControl(page, 'sound_toggle');
+    s = await until(page, (s) => s.globals.game_music_on === 0);
+    const ini = await page.evaluate(() => localStorage.getItem('tandrel/tandrel.ini'));
+    assert.match(ini, /^; edited \uFFFD$/m);
+    assert.match(ini, /^game_touchfeed=EMk=$/m);
+    await context.close();
+  });
+
   test('numbers read as on the desktop: tiny ones as 0, long ones in full, huge ones not', async () => {
     const text = '[settings]\ngame_music_on=0.' + '0'.repeat(70) + '\ngame_haptic_on=1e-400\n' +
       '[game]\nfirstrun=1e400\n';

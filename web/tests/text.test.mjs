@@ -83,6 +83,24 @@ describe('text entry', () => {
     await context.close();
   });
 
+  test('an unpaired surrogate in a paste arrives as U+FFFD, its neighbours kept', async () => {
+    const { context, page } = await openGame(env, { query: '?room=gallery' });
+    const tap = (p) => page.mouse.click(p.x, p.y);
+    let s = await textPage(page, tap);
+    const box = named(s, 'edit tab 1');
+    await tap(await centreOf(page, box));
+    await frames(page, 2);
+    const kept = await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'a' + String.fromCharCode(0xd800) + 'b');
+      window.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+      return data.getData('text/plain').length;
+    });
+    assert.equal(kept, 3, 'the clipboard keeps the lone unit');
+    await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue.endsWith('a\uFFFDb')), box.id);
+    await context.close();
+  });
+
   test("the browser's prompt shows a textbox's value as typed, a # included", async () => {
     const { context, page } = await openGame(env, { query: '?room=gallery' });
     const tap = (p) => page.mouse.click(p.x, p.y);
@@ -99,6 +117,10 @@ describe('text entry', () => {
     assert.equal(await offered, 'No #1');
     await frames(page, 3);
     assert.equal(named(await state(page), 'textbox plain').uiTextValue, 'No #1');
+    // An answer longer than the desktop's prompt takes is cut as that one cuts it.
+    page.once('dialog', (d) => d.accept('\u00e9'.repeat(300)));
+    await tap(await centreOf(page, box));
+    await until(page, (s, id) => s.instances.some((i) => i.id === id && i.uiTextValue === '\u00e9'.repeat(200)), box.id);
     await context.close();
   });
 });

@@ -18,7 +18,7 @@ class Canvas;
 
 class TextPrompt : public TextDialog {
   public:
-    static constexpr std::size_t kLongest = 200;  // characters a reply may have
+    static constexpr std::size_t kLongest = kLongestReply;
 
     int requestText(const std::string& prompt, const std::string& initial) override;
     int requestNumber(const std::string& prompt, double initial) override;

@@ -1,6 +1,7 @@
 #include "platform/headless/fake_services.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tandrel {
 
@@ -59,31 +60,30 @@ void FakeTextDialog::answer(int id, bool confirmed, std::string text) {
     r.id = id;
     r.confirmed = confirmed;
     r.number = std::atof(text.c_str());
-    // A number dialog takes only a number, as the platforms' own do.
-    for (Request& q : requests) {
-        if (q.id != id) continue;
-        q.answered = true;
-        if (!q.number || !confirmed) continue;
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        r.confirmed = end != text.c_str() && *end == '\0' && std::isfinite(v);
+    if (auto it = requests.find(id); it != requests.end()) {
+        // A number dialog takes only a number, as the platforms' own do.
+        if (it->second.number && confirmed) {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            r.confirmed = end != text.c_str() && *end == '\0' && std::isfinite(v);
+        }
+        requests.erase(it);
     }
     r.text = std::move(text);
     ready_.push_back(std::move(r));
 }
 
 void FakeTextDialog::answerOpen(bool confirmed, std::string text) {
-    for (const Request& q : requests) {
-        if (q.answered) continue;
-        answer(q.id, confirmed, std::move(text));
-        return;
+    if (requests.empty()) {
+        script(confirmed, std::move(text));
+    } else {
+        answer(requests.begin()->first, confirmed, std::move(text));
     }
-    script(confirmed, std::move(text));
 }
 
 int FakeTextDialog::request(bool number, const std::string& prompt, const std::string& initial) {
     const int id = nextId_++;
-    requests.push_back({id, number, prompt, initial});
+    requests.emplace(id, Request{id, number, prompt, initial});
     if (!scripted_.empty()) {
         auto [confirmed, text] = std::move(scripted_.front());
         scripted_.pop_front();

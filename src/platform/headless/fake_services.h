@@ -63,12 +63,14 @@ class FakeTextDialog : public TextDialog {
         bool number;
         std::string prompt;
         std::string initial;
-        bool answered = false;
     };
-    std::vector<Request> requests;
+    // The requests still open, by id (so oldest first); an answer takes its request out, so a
+    // long run holds only what waits for an answer.
+    std::map<int, Request> requests;
     // Answers given, in order, to the coming requests; a request without a scripted answer
     // stays open until answer() is called.
     void script(bool confirmed, std::string text);
+    // Also for an id that is not open (another platform's, or made up): the result goes out.
     void answer(int id, bool confirmed, std::string text);
     // Answers the oldest request still open, as a player would the dialog on screen; with
     // none open, the answer waits for the next request. A text for a number request that is

@@ -1,5 +1,6 @@
 // The functions web_bridge.h declares, as a JavaScript library of the module. Each hands on
-// to the canvas (TC, web_canvas.js) or the services (TS, web_services.js).
+// to the canvas (TC, web_canvas.js) or the services (TS, web_services.js); texts cross
+// through TT (web_text.js).
 
 mergeInto(LibraryManager.library, {
   tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
@@ -49,25 +50,24 @@ mergeInto(LibraryManager.library, {
 
   tandrel_js_storage_load__deps: ['malloc'],
   tandrel_js_storage_load: function(key, largest, length) {
-    const text = TS.load(UTF8ToString(key));
+    const text = TS.load(TT.read(key));
     HEAP32[length >> 2] = 0;
     if (text === null) return 0;
     // A UTF-16 unit is at least one UTF-8 byte: the cheap test first.
-    const n = text.length > largest ? largest + 1 : lengthBytesUTF8(text);
-    const p = n > largest ? 0 : _malloc(n + 1);
+    const bytes = text.length > largest ? null : TT.bytes(text);
+    const p = bytes && bytes.length <= largest ? TT.copy(bytes) : 0;
     if (!p) {
       HEAP32[length >> 2] = -1;
       return 0;
     }
-    stringToUTF8(text, p, n + 1);
-    HEAP32[length >> 2] = n;
+    HEAP32[length >> 2] = bytes.length;
     return p;
   },
   tandrel_js_storage_save: function(key, text, length) {
-    TS.save(UTF8ToString(key), TC.decoder.decode(HEAPU8.subarray(text, text + length)));
+    TS.save(TT.read(key), TT.read(text, length));
   },
   tandrel_js_storage_set_aside: function(key, aside) {
-    return TS.setAside(UTF8ToString(key), UTF8ToString(aside)) ? 1 : 0;
+    return TS.setAside(TT.read(key), TT.read(aside)) ? 1 : 0;
   },
   tandrel_js_storage_keeps: function() {
     try {
@@ -80,8 +80,8 @@ mergeInto(LibraryManager.library, {
   },
 
   tandrel_js_dialog_request: function(id, number, prompt, initial) {
-    TS.dialogs.push({id: id, number: number !== 0, prompt: UTF8ToString(prompt),
-      initial: UTF8ToString(initial)});
+    TS.dialogs.push({id: id, number: number !== 0, prompt: TT.read(prompt),
+      initial: TT.read(initial)});
   },
 
   tandrel_js_os_paused: function() {
@@ -91,6 +91,6 @@ mergeInto(LibraryManager.library, {
     return navigator.onLine === false ? 0 : 1;
   },
   tandrel_js_open_url: function(url) {
-    TS.open(UTF8ToString(url));
+    TS.open(TT.read(url));
   },
 });

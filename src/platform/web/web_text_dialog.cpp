@@ -6,6 +6,7 @@
 #include "platform/web/web_bridge.h"
 #include "runtime/settings_store.h"
 #include "runtime/text_lines.h"
+#include "ui/text/utf8_text.h"
 
 namespace tandrel {
 
@@ -23,7 +24,9 @@ bool parseWholeNumber(const std::string& text, double& out) {
 int WebTextDialog::requestText(const std::string& prompt, const std::string& initial) {
     const int id = nextId_++;
     open_.emplace_back(id, false);
-    tandrel_js_dialog_request(id, 0, prompt.c_str(), unescapeHashes(initial).c_str());
+    std::string shown = unescapeHashes(initial);
+    utf8Cut(shown, kLongestReply);
+    tandrel_js_dialog_request(id, 0, prompt.c_str(), shown.c_str());
     return id;
 }
 
@@ -49,6 +52,7 @@ void WebTextDialog::answer(int id, const char* text) {
     r.id = id;
     r.confirmed = text != nullptr;
     r.text = text ? text : "";
+    utf8Cut(r.text, kLongestReply);
     if (number && r.confirmed) r.confirmed = parseWholeNumber(r.text, r.number);
     ready_.push_back(std::move(r));
 }

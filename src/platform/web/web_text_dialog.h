@@ -1,6 +1,8 @@
 #pragma once
 // The text-input dialog as the browser's prompt(). The page shows a request after the frame
 // that made it, outside the game's code, and the answer reaches the game in the next frame.
+// The default shown and the answer taken are cut to kLongestReply characters, as the
+// desktop's prompt cuts them.
 
 #include <deque>
 

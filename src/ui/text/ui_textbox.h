@@ -2,9 +2,12 @@
 // ui_textbox: a one-line value in a box, changed through the platform's text-input dialog: a
 // press opens the dialog (or, with an event object, reports the press instead) and a confirmed
 // answer replaces the value. No caret, no keys: the edit box reduced to the dialog. The value
-// is counted and cut by whole UTF-8 characters. It owns nothing. A press blocks every control
-// until the next dialog result; with an event object, a receiver that opens no text-input
-// dialog ends that block itself (releaseDialogBlock, dialog_answer.h).
+// is counted and cut by whole UTF-8 characters. A draw mends, measures and fits only the start
+// of the value that the box can show, and keeps what it worked out until that start, the mask,
+// the font, the scale or the width changes, so a frame costs what is shown whatever the
+// value's length. It owns nothing. A press blocks every control until the next dialog result;
+// with an event object, a receiver that opens no text-input dialog ends that block itself
+// (releaseDialogBlock, dialog_answer.h).
 
 #include <string>
 
@@ -33,8 +36,21 @@ class ui_textbox : public ui_defaults {
 
   private:
     void applyLimit();
+    // Whether the last fit still holds for the value and settings as they are now.
+    bool fitHolds(const Box& b) const;
+    void fit(Canvas& canvas, const Box& b);
+
     std::string shown_;
-    TextCells cells_;
+    TextCells cells_;  // of the start of the shown text that the last fit looked at
+    // What the last fit was worked out from, and its result.
+    std::string fitStart_;   // the start of the value it looked at
+    bool fitWhole_ = false;  // that start was the whole value
+    std::string fitMask_;
+    int fitFont_ = -1;
+    double fitXscale_ = 0;
+    double fitWidth_ = -1;
+    std::string drawn_;  // shown_ escaped
+    double drawnHeight_ = 0;
 };
 
 }  // namespace tandrel

@@ -67,17 +67,19 @@ bool needsCleaning(std::string_view s, bool dropControls) {
     return false;
 }
 
-std::string cleanUtf8(std::string_view s, bool dropControls, std::size_t maxChars) {
-    if (maxChars == kAllChars && !needsCleaning(s, dropControls)) return std::string(s);
-    std::string out;
-    out.reserve(std::min(s.size(), maxChars));
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size() && chars < maxChars;) {
+namespace {
+
+// Appends what cleanUtf8 makes of s to out, at most maxChars characters, their number in
+// chars; returns how many bytes of s it used.
+std::size_t mendInto(std::string& out, std::string_view s, bool dropControls, std::size_t maxChars,
+                     std::size_t& chars) {
+    std::size_t i = 0, kept = 0;
+    while (i < s.size() && kept < maxChars) {
         const std::size_t n = validLength(s, i);
         if (n == 0) {
             // One replacement for the whole broken sequence: its lead byte and continuations.
             out += kReplacement;
-            ++chars;
+            ++kept;
             ++i;
             while (i < s.size() && continuation(static_cast<unsigned char>(s[i])) &&
                    validLength(s, i) == 0)
@@ -86,11 +88,40 @@ std::string cleanUtf8(std::string_view s, bool dropControls, std::size_t maxChar
         }
         if (!(dropControls && isControl(s, i, n))) {
             out.append(s.substr(i, n));
-            ++chars;
+            ++kept;
         }
         i += n;
     }
+    chars = kept;
+    return i;
+}
+
+}  // namespace
+
+std::string cleanUtf8(std::string_view s, bool dropControls, std::size_t maxChars) {
+    if (maxChars == kAllChars && !needsCleaning(s, dropControls)) return std::string(s);
+    std::string out;
+    out.reserve(std::min(s.size(), maxChars));
+    std::size_t chars = 0;
+    mendInto(out, s, dropControls, maxChars, chars);
     return out;
+}
+
+MendedStart mendStart(std::string& s, bool dropControls, std::size_t chars) {
+    std::size_t i = 0, count = 0;
+    for (; i < s.size() && count < chars; ++count) {
+        const std::size_t n = validLength(s, i);
+        if (n == 0 || (dropControls && isControl(s, i, n))) {
+            std::string fixed;
+            std::size_t added = 0;
+            const std::size_t used =
+                mendInto(fixed, std::string_view(s).substr(i), dropControls, chars - count, added);
+            s.replace(i, used, fixed);
+            return {i + fixed.size(), count + added};
+        }
+        i += n;
+    }
+    return {i, count};
 }
 
 std::size_t utf8Offset(std::string_view s, std::size_t n) {

@@ -15,6 +15,14 @@ inline constexpr std::size_t kAllChars = static_cast<std::size_t>(-1);
 // control characters (line breaks, tabs, escape, delete) are left out. Stops after maxChars
 // characters, so a huge paste costs only what can be kept of it.
 std::string cleanUtf8(std::string_view s, bool dropControls, std::size_t maxChars = kAllChars);
+// Mends the first `chars` characters of s in place, as cleanUtf8(s, dropControls) would make
+// them, and looks no further: a control that shows only the start of a long text pays for
+// that start. Says where they end and how many there are (fewer at the end of s).
+struct MendedStart {
+    std::size_t bytes = 0;
+    std::size_t chars = 0;
+};
+MendedStart mendStart(std::string& s, bool dropControls, std::size_t chars);
 // Whether cleanUtf8(s, dropControls) would change s.
 bool needsCleaning(std::string_view s, bool dropControls);
 

@@ -314,9 +314,9 @@ TEST_F(Editbox, DialogAnswers) {
         b.uiTextLimit = 5;
         q.tap(150, 110);
         ASSERT_EQ(q.dialog.requests.size(), 1u);
-        EXPECT_EQ(q.dialog.requests[0].number, k.number == 1);
-        EXPECT_EQ(q.dialog.requests[0].prompt, "Your name?");
-        EXPECT_EQ(b.uitextboxmsg, q.dialog.requests[0].id);
+        ASSERT_EQ(q.dialog.requests.count(b.uitextboxmsg), 1u);
+        EXPECT_EQ(q.dialog.requests.at(b.uitextboxmsg).number, k.number == 1);
+        EXPECT_EQ(q.dialog.requests.at(b.uitextboxmsg).prompt, "Your name?");
         EXPECT_TRUE(other.blocked());
         EXPECT_TRUE(b.blocked());
         b.uiEventObject = EventObject::of<receiver>();  // set while the dialog is open

@@ -1,9 +1,12 @@
+#include <functional>
 #include <string>
 
+#include "runtime/text_lines.h"
 #include "ui/core/ui_button.h"
 #include "ui/core/ui_fixture.h"
 #include "ui/text/dialog_answer.h"
 #include "ui/text/ui_textbox.h"
+#include "ui/text/utf8_text.h"
 
 namespace tandrel::test {
 namespace {
@@ -70,6 +73,104 @@ TEST_F(Textbox, ShowsItsValue) {
     }
 }
 
+// A long value: letters, a "#" and an "é" now and then.
+std::string longValue(std::size_t chars) {
+    std::string v;
+    for (std::size_t i = 0; i < chars; ++i)
+        v += i % 15 == 7 ? "#" : i % 15 == 0 && i > 0 ? "é" : std::string(1, 'a' + i % 26);
+    return v;
+}
+
+// A megabyte value is drawn as the same box with its first characters would be: the draw
+// only looks at the start it can show, and the value itself keeps its length.
+TEST_F(Textbox, ALongValueIsDrawnAsItsStart) {
+    struct Case {
+        const char* name;
+        std::string value;
+        std::string mask;
+        int limit;
+        double width;
+        double xscale;
+        std::string drawn;
+        std::size_t bytesAfter;  // 0: as set
+    };
+    const std::string big = longValue(1 << 20);
+    const auto start = [&](std::size_t chars) {
+        return escapeHashes(big.substr(0, utf8Offset(big, chars)));
+    };
+    const std::string first24 = start(24);
+    const Case cases[] = {
+        {"plain", big, "", 0, 200, 1, first24, 0},
+        {"masked", big, "*", 0, 200, 1, std::string(24, '*'), 0},
+        // 99 characters fit: more than the draw looks at first.
+        {"a wide box", big, "", 0, 800, 1, start(99), 0},
+        {"half scale", big, "", 0, 200, 0.5, start(49), 0},
+        {"a broken byte at the start is mended", "ab\xff" + big, "", 0, 200, 1,
+         "ab\xEF\xBF\xBD" + start(21), big.size() + 5},
+        {"a line break at the start is dropped", "\n" + big, "", 0, 200, 1, first24, big.size()},
+        {"a limit cuts it", big, "", 100, 200, 1, first24, utf8Offset(big, 100)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        KitWorld q;
+        auto& t = q.world.create<ui_textbox>(100, 100);
+        t.uiSetWidth = k.width;
+        t.uiXscale = k.xscale;
+        t.uiTextValue = k.value;
+        t.uiPasswordChar = k.mask;
+        t.uiTextLimit = k.limit;
+        q.frames(2);
+        q.canvas.resetLog();
+        q.frame();
+        const auto texts = q.canvas.callsOf(DrawOp::text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, k.drawn);
+        EXPECT_EQ(t.uiTextValue.size(), k.bytesAfter ? k.bytesAfter : k.value.size());
+    }
+}
+
+// What the draw keeps from frame to frame follows every change that shows.
+TEST_F(Textbox, ADrawFollowsChangesToALongValue) {
+    auto& t = box();
+    t.uiTextValue = std::string(1 << 20, 'a');
+    struct Step {
+        const char* name;
+        std::function<void(ui_textbox&)> change;
+        std::string drawn;
+        double y;  // of the text
+    };
+    const Step steps[] = {
+        {"set", [](ui_textbox&) {}, std::string(24, 'a'), 108},
+        {"a shown character", [](ui_textbox& b) { b.uiTextValue[3] = 'b'; },
+         "aaab" + std::string(20, 'a'), 108},
+        {"only the tail", [](ui_textbox& b) { b.uiTextValue.back() = 'z'; },
+         "aaab" + std::string(20, 'a'), 108},
+        {"shorter", [](ui_textbox& b) { b.uiTextValue = "short"; }, "short", 108},
+        {"cut to the start it showed", [](ui_textbox& b) { b.uiTextValue = "sho"; }, "sho", 108},
+        {"long again", [](ui_textbox& b) { b.uiTextValue.assign(1 << 20, 'c'); },
+         std::string(24, 'c'), 108},
+        {"masked", [](ui_textbox& b) { b.uiPasswordChar = "•"; }, repeat("•", 24), 108},
+        {"scaled", [](ui_textbox& b) { b.uiXscale = 2; }, repeat("•", 11), 108},
+        {"another font",
+         [](ui_textbox& b) {
+             b.uiXscale = 1;
+             b.uiFont = 1;
+         },
+         repeat("•", 15), 104},
+        {"wider", [](ui_textbox& b) { b.uiSetWidth = 248; }, repeat("•", 19), 104},
+    };
+    for (const Step& k : steps) {
+        SCOPED_TRACE(k.name);
+        k.change(t);
+        p.canvas.resetLog();
+        frames(1);
+        const auto texts = calls(DrawOp::text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, k.drawn);
+        EXPECT_EQ(texts[0].y1, k.y);
+    }
+}
+
 TEST_F(Textbox, DialogAnswers) {
     struct Case {
         const char* name;
@@ -119,9 +220,9 @@ TEST_F(Textbox, TheDialogDefaultEscapesHashes) {
     auto& t = box();
     t.uiTextValue = "a#b";
     p.tap(150, 110);
-    ASSERT_EQ(p.dialog.requests.size(), 1u);
-    EXPECT_EQ(p.dialog.requests[0].initial, "a\\#b");
-    EXPECT_FALSE(p.dialog.requests[0].number);
+    ASSERT_EQ(p.dialog.requests.count(t.uitextboxmsg), 1u);
+    EXPECT_EQ(p.dialog.requests.at(t.uitextboxmsg).initial, "a\\#b");
+    EXPECT_FALSE(p.dialog.requests.at(t.uitextboxmsg).number);
 }
 
 TEST_F(Textbox, WithAnEventObjectThePressIsReportedInstead) {
