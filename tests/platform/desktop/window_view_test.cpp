@@ -24,7 +24,8 @@ TEST_F(WindowTest, TheViewFollowsTheWindowsRealSizeWhateverF11Did) {
     const std::string window = openGame(game, report, {"--room", "test"});
     ASSERT_FALSE(window.empty()) << "no window appeared";
     resize(window, 1000, 400);
-    const auto [wx, wy] = origin(window);
+    const std::pair<int, int> corner = origin(window);
+    const int wx = corner.first, wy = corner.second;  // lambdas cannot take bindings in clang
     const Letterbox lb = Letterbox::fit(800, 480, 1000, 400);
     for (int presses = 0; presses <= 3; ++presses) {
         if (presses > 0) {
@@ -72,7 +73,8 @@ TEST_F(WindowTest, TheSkyHasNoSeamWhileTheLayersScroll) {
     const std::string window = openGame(game, report, {"--autoplay", "--seed", "3"});
     ASSERT_FALSE(window.empty()) << "no window appeared";
     resize(window, 1000, 400);
-    const auto [wx, wy] = origin(window);
+    const std::pair<int, int> corner = origin(window);
+    const int wx = corner.first, wy = corner.second;  // lambdas cannot take bindings in clang
     const Letterbox lb = Letterbox::fit(800, 480, 1000, 400);
     const int left = static_cast<int>(lb.left) + 2,
               right = static_cast<int>(lb.left + 800 * lb.scale) - 2;
