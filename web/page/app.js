@@ -329,10 +329,25 @@
   window.addEventListener('pointerup', pointerEnd);
   window.addEventListener('pointercancel', pointerEnd);
 
+  // The wheel in whole notches, as the desktop gets them: a wheel's click is about 100 pixels
+  // in the browser's pixel mode, three lines in its line mode (the systems' default lines per
+  // click) and one page where the system scrolls a page a click. A trackpad's stream of small
+  // deltas adds up and sends a notch whenever a whole one is there; a turn the other way starts
+  // from nothing.
+  const WHEEL_PIXELS = 100;
+  const WHEEL_LINES = 3;
+  const WHEEL_LIMIT = 65536; // the game's own limit a frame, kept clear of int overflow
+  let wheelTurned = 0; // notches, up positive, not yet sent
   window.addEventListener('wheel', (e) => {
-    if (!game || e.deltaY === 0) return;
-    game._tandrel_wheel(e.deltaY < 0 ? 1 : -1);
+    if (!game || !Number.isFinite(e.deltaY) || e.deltaY === 0) return;
     e.preventDefault();
+    const per = e.deltaMode === 1 ? WHEEL_LINES : e.deltaMode === 2 ? 1 : WHEEL_PIXELS;
+    const turn = -e.deltaY / per;
+    if (Math.sign(turn) !== Math.sign(wheelTurned)) wheelTurned = 0;
+    wheelTurned = Math.max(-WHEEL_LIMIT, Math.min(WHEEL_LIMIT, wheelTurned + turn));
+    const notches = Math.trunc(wheelTurned);
+    wheelTurned -= notches;
+    if (notches !== 0) game._tandrel_wheel(notches);
   }, {passive: false});
 
   // Keys the browser would act on (scrolling, going back) belong to the game.

@@ -77,3 +77,48 @@ test('the test room looks as the desktop draws it', { skip: !existsSync(desktop)
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// The game in play at whole and fractional device pixel ratios (2.5 draws at the page's cap of
+// 2): the layers scroll after every catch, and no column of the sky comes out darker than the
+// columns beside it in most rows, as a seam where two tiles of a layer meet would. Vines and
+// the toy are told from the sky by their colour and left out.
+test('the sky has no seam at any device pixel ratio', async () => {
+  for (const dpr of [1, 1.25, 1.5, 2, 2.5]) {
+    const { context, page } = await openGame(env, {
+      query: '?room=game&seed=3&autoplay&pixels=4000000',
+      init: manualClock,
+      context: { viewport: { width: 800, height: 480 }, deviceScaleFactor: dpr },
+    });
+    const found = await page.evaluate(() => {
+      const seams = [];
+      let score = 0;
+      for (let shot = 0; shot < 30; shot++) {
+        window.tandrel.frames(20);
+        const screen = document.getElementById('screen');
+        const W = screen.width, H = screen.height;
+        const d = screen.getContext('2d').getImageData(0, 0, W, H).data;
+        const top = Math.floor((50 * H) / 480), bottom = Math.floor((140 * H) / 480);
+        const light = (k) => d[k] + d[k + 1] + d[k + 2];
+        const sky = (k) => d[k + 2] > d[k] + 10;
+        for (let x = 1; x + 1 < W; x++) {
+          let rows = 0, dips = 0;
+          for (let y = top; y < bottom; y++) {
+            const k = (y * W + x) * 4;
+            if (!sky(k - 4) || !sky(k) || !sky(k + 4)) continue;
+            rows++;
+            if (light(k) < Math.min(light(k - 4), light(k + 4)) - 3) dips++;
+          }
+          if (rows * 3 > bottom - top && dips * 2 > rows) seams.push(`frame ${window.tandrel.framesRun()}, column ${x} of ${W}`);
+        }
+        const game = window.tandrel.state().instances.find((i) => i.type === 'game');
+        score = Math.max(score, game ? game.curScore : 0);
+      }
+      return { seams, score, width: document.getElementById('screen').width };
+    });
+    assert.equal(found.width, Math.round(800 * Math.min(dpr, 2)), `the backing store at DPR ${dpr}`);
+    assert.ok(found.score > 0, `no catch scrolled the layers at DPR ${dpr}`);
+    assert.deepEqual(found.seams, [], `at DPR ${dpr}`);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  }
+});

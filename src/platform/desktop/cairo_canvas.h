@@ -68,6 +68,8 @@ class CairoCanvas : public Canvas {
     using Canvas::image;
     void imageStretched(ImageId id, int frame, double x, double y, double w, double h, Color tint,
                         double alpha) override;
+    void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                    double alpha) override;
     void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Color tint, double alpha) override;
 

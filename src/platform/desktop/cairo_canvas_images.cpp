@@ -216,6 +216,47 @@ void CairoCanvas::imageStretched(ImageId id, int frame, double x, double y, doub
     paintFrame(src, id, frame, tint, a, place, 0, 0, 0, 0, src.width, src.height);
 }
 
+// Tiles whose picture is as wide as their step meet on a device pixel's edge. Each tile's own
+// edge is anti-aliased, so a junction inside a pixel left that pixel part-covered by one tile and
+// part by the next: over what was below (the black of the clear) that is a dark seam, at every
+// scale that is not whole. The layer's outer edges stay where they are.
+void CairoCanvas::tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                             double alpha) {
+    const double a = effectiveAlpha(alpha);
+    if (a <= 0 || !finite(x, y, step, right) || !(step > 0)) return;
+    Source src;
+    if (!source(id, frame, src)) return;
+    if (step != src.width) {
+        Canvas::tiledImage(id, frame, x, y, step, right, alpha);
+        return;
+    }
+    // Cairo's user-to-device transform leaves out the surface's device scale.
+    cairo_t* c = cr();
+    double sx = 1, sy = 1;
+    cairo_surface_get_device_scale(cairo_get_target(c), &sx, &sy);
+    auto onPixelEdge = [c, sx](double ux) {
+        double dx = ux, dy = 0;
+        cairo_user_to_device(c, &dx, &dy);
+        dx = std::round(dx * sx) / sx;
+        cairo_device_to_user(c, &dx, &dy);
+        return dx;
+    };
+    const double top = y - src.yorigin;
+    double left = x - src.xorigin;
+    for (double bx = x; bx < right;) {
+        const double next = bx + step;
+        const double tileLeft = bx - src.xorigin;
+        const double r = next < right ? onPixelEdge(next - src.xorigin) : next - src.xorigin;
+        if (r > left) {
+            auto place = [](cairo_t*) {};
+            paintFrame(src, id, frame, colors::white, a, place, left, top, left - tileLeft, 0,
+                       r - left, src.height);
+        }
+        left = r;
+        bx = next;
+    }
+}
+
 void CairoCanvas::imagePart(ImageId id, int frame, double left, double top, double w, double h,
                             double x, double y, double xscale, double yscale, Color tint,
                             double alpha) {

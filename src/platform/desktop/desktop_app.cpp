@@ -21,6 +21,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl_haptics.h"
 #include "platform/desktop/sdl_sound.h"
+#include "platform/desktop/server_window_size.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/text_prompt.h"
 #include "platform/desktop/xdg_browser.h"
@@ -178,6 +179,10 @@ bool DesktopApp::openWindow(std::ostream& err) {
         return false;
     }
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    if (const auto real = serverWindowSize(window_)) {
+        windowW_ = real->width;
+        windowH_ = real->height;
+    }
     fitScreen();
     return true;
 }
@@ -209,10 +214,16 @@ void DesktopApp::run() {
     }
 }
 
-// Keeps the screen at the room's size and the window's pixel density.
+// Keeps the screen at the room's size and the window's pixel density. The view follows the
+// window's real size, whatever SDL took a full-screen request to have done; the renderer cannot
+// draw beyond its own output.
 void DesktopApp::fitScreen() {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (const auto real = serverWindowSize(window_)) {
+        dw = std::min(dw, real->width);
+        dh = std::min(dh, real->height);
+    }
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     const Letterbox lb = Letterbox::fit(rw, rh, dw, dh);
     const double scale = lb.scale > 0 ? lb.scale : 1;
@@ -274,9 +285,13 @@ void DesktopApp::handleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // Taken from the event, in order, so a press queued before a resize maps by the
-            // size the window had when it was made.
+            // size the window had when it was made; the server's size where SDL's can be wrong.
             windowW_ = e.data1;
             windowH_ = e.data2;
+            if (const auto real = serverWindowSize(window_)) {
+                windowW_ = real->width;
+                windowH_ = real->height;
+            }
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
