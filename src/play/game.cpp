@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/menu.h"
 #include "play/flight.h"
 #include "play/toy.h"
 #include "play/vine.h"
@@ -15,6 +14,7 @@
 #include "runtime/report_writer.h"
 #include "runtime/system_info.h"
 #include "runtime/world.h"
+#include "shell/game_over.h"
 #include "shell/globals.h"
 #include "shell/pause.h"
 #include "shell/settings_file.h"
@@ -126,7 +126,7 @@ void game::endGame() {
         if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
             w.gameServices().postScore(share::leaderboardId, g.highScore);
     }
-    w.notifyType(menu::staticType(), menu::kGameOver, *this);
+    tellGameOver(w, *this);
 }
 
 void game::slideAndSpawn() {
