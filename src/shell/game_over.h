@@ -6,12 +6,9 @@
 // it named the menu; the number keeps its one home in the menu's header. A world without a
 // route tells no one.
 
-#include "runtime/type_info.h"
 #include "runtime/world.h"
 
 namespace tandrel {
-
-class Instance;
 
 struct GameOverRoute {
     const TypeInfo* screen = nullptr;
