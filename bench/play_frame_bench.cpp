@@ -7,11 +7,11 @@
 #include <chrono>
 
 #include "app/autoplay.h"
-#include "app/globals.h"
 #include "app/rooms.h"
 #include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "runtime/null_canvas.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings_file.h"
 #include "platform/headless/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
+#include "shell/settings_file.h"
 
 namespace tandrel {
 namespace {

@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "app/autoplay.h"
-#include "app/globals.h"
 #include "app/rooms.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

@@ -33,7 +33,7 @@ function(tandrel_share_settings_header file)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/share_settings.h.in ${file} @ONLY)
 endfunction()
 
-tandrel_share_settings_header(${CMAKE_BINARY_DIR}/generated/app/share_settings.h)
+tandrel_share_settings_header(${CMAKE_BINARY_DIR}/generated/shell/share_settings.h)
 target_include_directories(tandrel_game PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 # For the tests: the same header from settings full of quotes and backslashes.

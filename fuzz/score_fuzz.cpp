@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/build_settings.h"
-#include "app/settings_file.h"
+#include "shell/build_settings.h"
+#include "shell/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tandrel;

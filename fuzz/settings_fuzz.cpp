@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/globals.h"
-#include "app/settings_file.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tandrel;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/globals.h"
 #include "app/menu.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
 #include "ui/core/find_control.h"
 #include "ui/core/ui_defaults.h"
 

@@ -1,8 +1,8 @@
 #include "app/facebook.h"
 
-#include "app/share_settings.h"
 #include "app/sharing.h"
 #include "runtime/world.h"
+#include "shell/share_settings.h"
 
 namespace tandrel {
 

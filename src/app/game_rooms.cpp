@@ -5,6 +5,7 @@
 #include "play/wave.h"
 #include "runtime/picture.h"
 #include "runtime/world.h"
+#include "shell/game_over.h"
 #include "ui/core/ui_label.h"
 
 namespace tandrel {
@@ -61,6 +62,8 @@ void addGameRooms(World& world) {
     placeWaves(room);
     placeMenu(room);
     world.addRoom(std::move(room));
+    // The game tells its end to the menu, which the play world below cannot name.
+    gameOverRoute(world) = {&menu::staticType(), menu::kGameOver};
     addSplashRoom(world);
 }
 

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "app/facebook.h"
-#include "app/globals.h"
 #include "app/menu.h"
 #include "runtime/room.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
 #include "ui/core/find_control.h"
 #include "ui/core/ui_button.h"
 #include "ui/core/ui_button_ani.h"

@@ -1,9 +1,9 @@
 #include "app/sharing.h"
 
 #include "app/facebook.h"
-#include "app/globals.h"
-#include "app/share_settings.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
+#include "shell/share_settings.h"
 
 namespace tandrel {
 

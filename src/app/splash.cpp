@@ -1,7 +1,7 @@
 #include "app/splash.h"
 
-#include "app/init.h"
 #include "runtime/world.h"
+#include "shell/init.h"
 #include "ui/core/ui_image.h"
 
 namespace tandrel {

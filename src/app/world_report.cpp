@@ -1,8 +1,8 @@
 #include "app/world_report.h"
 
-#include "app/globals.h"
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 

@@ -4,12 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/globals.h"
-#include "app/menu.h"
-#include "app/pause.h"
-#include "app/settings_file.h"
-#include "app/share_settings.h"
-#include "app/sound_control.h"
 #include "play/flight.h"
 #include "play/toy.h"
 #include "play/vine.h"
@@ -20,6 +14,12 @@
 #include "runtime/report_writer.h"
 #include "runtime/system_info.h"
 #include "runtime/world.h"
+#include "shell/game_over.h"
+#include "shell/globals.h"
+#include "shell/pause.h"
+#include "shell/settings_file.h"
+#include "shell/share_settings.h"
+#include "shell/sound_control.h"
 #include "ui/core/find_control.h"
 #include "ui/core/ui_label.h"
 
@@ -126,7 +126,7 @@ void game::endGame() {
         if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
             w.gameServices().postScore(share::leaderboardId, g.highScore);
     }
-    w.notifyType(menu::staticType(), menu::kGameOver, *this);
+    tellGameOver(w, *this);
 }
 
 void game::slideAndSpawn() {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay.h"
-#include "app/globals.h"
 #include "app/world_report.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

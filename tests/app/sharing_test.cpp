@@ -7,15 +7,15 @@
 #include <limits>
 
 #include "app/facebook.h"
-#include "app/globals.h"
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
 #include "app/menu.h"
 #include "app/rooms.h"
-#include "app/share_settings.h"
 #include "app/sharing.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/globals.h"
+#include "shell/share_settings.h"
 #include "ui/core/find_control.h"
 #include "ui/core/ui_label.h"
 

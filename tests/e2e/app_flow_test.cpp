@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "app/menu.h"
-#include "app/pause.h"
 #include "app/rooms.h"
-#include "app/settings_file.h"
-#include "app/sound_control.h"
 #include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "runtime/keys.h"
+#include "shell/globals.h"
+#include "shell/pause.h"
+#include "shell/settings_file.h"
+#include "shell/sound_control.h"
 #include "ui/core/find_control.h"
 #include "ui/core/push_button.h"
 #include "ui/core/ui_bubble.h"

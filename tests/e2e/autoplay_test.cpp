@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/globals.h"
 #include "app/rooms.h"
 #include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

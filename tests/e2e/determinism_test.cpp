@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "app/autoplay.h"
-#include "app/globals.h"
 #include "app/rooms.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
 #include "runtime/report_writer.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

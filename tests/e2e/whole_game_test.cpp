@@ -9,14 +9,14 @@
 #include <set>
 #include <vector>
 
-#include "app/build_settings.h"
-#include "app/globals.h"
 #include "app/rooms.h"
-#include "app/settings_file.h"
 #include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
+#include "shell/build_settings.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 
 namespace tandrel {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/globals.h"
 #include "app/rooms.h"
-#include "app/settings_file.h"
 #include "platform/headless/headless_platform.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "runtime/keys.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 #include "ui/core/ui_label.h"
 
 namespace tandrel {

@@ -11,7 +11,6 @@
 #include "app/app_host.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
-#include "app/share_settings.h"
 #include "app/world_report.h"
 #include "platform/desktop/cairo_canvas.h"
 #include "platform/desktop/command_paths.h"
@@ -29,6 +28,7 @@
 #include "runtime/keys.h"
 #include "runtime/message_quote.h"
 #include "runtime/world.h"
+#include "shell/share_settings.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
 #include "platform/web/web_app.h"
 
-#include "app/share_settings.h"
 #include "app/world_report.h"
 #include "runtime/report_writer.h"
+#include "shell/share_settings.h"
 
 namespace tandrel {
 

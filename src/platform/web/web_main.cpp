@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "app/globals.h"
 #include "platform/web/web_app.h"
 #include "runtime/sound_bank.h"
+#include "shell/globals.h"
 #include "ui/text/ui_editbox.h"
 
 using tandrel::WebApp;

@@ -1,8 +1,8 @@
-#include "app/pause.h"
+#include "shell/pause.h"
 
-#include "app/globals.h"
 #include "runtime/canvas.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
 #include "ui/core/show_msg.h"
 
 namespace tandrel {

@@ -1,9 +1,9 @@
-#include "app/sound_control.h"
+#include "shell/sound_control.h"
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/sound_control.h"
+#include "shell/sound_control.h"
 
-#include "app/globals.h"
-#include "app/settings_file.h"
 #include "runtime/sound.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 
 namespace tandrel {
 

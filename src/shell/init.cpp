@@ -1,9 +1,9 @@
-#include "app/init.h"
+#include "shell/init.h"
 
-#include "app/globals.h"
-#include "app/pause.h"
-#include "app/settings_file.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
+#include "shell/pause.h"
+#include "shell/settings_file.h"
 
 namespace tandrel {
 

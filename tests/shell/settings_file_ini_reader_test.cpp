@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/build_settings.h"
-#include "app/globals.h"
-#include "app/settings_file.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/ini_document.h"
+#include "shell/build_settings.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 
 extern char** environ;
 

@@ -1,12 +1,12 @@
-#include "app/settings_file.h"
+#include "shell/settings_file.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/build_settings.h"
-#include "app/globals.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/build_settings.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "shell/globals.h"
 
 #include "runtime/report_writer.h"
 

@@ -15,12 +15,12 @@
 #include <random>
 #include <utility>
 
-#include "app/globals.h"
 #include "app/local_game_services.h"
-#include "app/settings_file.h"
 #include "platform/headless/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
+#include "shell/globals.h"
+#include "shell/settings_file.h"
 
 namespace tandrel {
 namespace {

@@ -1,13 +1,13 @@
-#include "app/settings_file.h"
+#include "shell/settings_file.h"
 
 #include <array>
 #include <climits>
 #include <cstdint>
 
-#include "app/build_settings.h"
-#include "app/globals.h"
 #include "runtime/settings_store.h"
 #include "runtime/world.h"
+#include "shell/build_settings.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 
