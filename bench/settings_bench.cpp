@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "app/settings_file.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
 

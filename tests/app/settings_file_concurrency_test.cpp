@@ -18,7 +18,7 @@
 #include "app/globals.h"
 #include "app/local_game_services.h"
 #include "app/settings_file.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
 

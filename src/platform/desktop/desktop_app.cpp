@@ -25,7 +25,7 @@
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/text_prompt.h"
 #include "platform/desktop/xdg_browser.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/keys.h"
 #include "runtime/message_quote.h"
 #include "runtime/world.h"

@@ -10,7 +10,7 @@
 #include "platform/desktop/cairo_canvas.h"
 #include "platform/desktop/command_paths.h"
 #include "platform/headless/fake_service_set.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "platform/headless/on_demand_canvas.h"
 #include "platform/headless/script_feed.h"
 #include "runtime/message_quote.h"
