@@ -75,10 +75,10 @@ void facebook::post() {
     Social* social = world().social();
     if (!social) return;
     social->dialog("feed", {{"picture", uiFBPicture},
-                                     {"link", uiFBLink},
-                                     {"name", uiFBName},
-                                     {"caption", uiFBCaption},
-                                     {"description", uiFBDescription}});
+                            {"link", uiFBLink},
+                            {"name", uiFBName},
+                            {"caption", uiFBCaption},
+                            {"description", uiFBDescription}});
 }
 
 }  // namespace tandrel
