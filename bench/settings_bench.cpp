@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
 #include "shell/settings_file.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "front/desktop/command_line.h"
 #include "fuzz_check.h"
-#include "platform/desktop/command_line.h"
 
 using namespace tandrel;
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #if TANDREL_HAS_DESKTOP
-#include "platform/desktop/command_line.h"
-#include "platform/desktop/desktop_app.h"
-#include "platform/desktop/headless_runner.h"
+#include "front/desktop/command_line.h"
+#include "front/desktop/desktop_app.h"
+#include "front/headless/headless_runner.h"
 #endif
 
 int main(int argc, char** argv) {

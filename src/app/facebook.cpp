@@ -26,15 +26,19 @@ void facebook::onTimer(int index) {
         world().notify(handle(), kPost, *this);
         return;
     }
-    setTimer(kLoginTimer, 10);
-    Social& social = world().social();
-    if (uiFBLogin == 0 && inlogin == 0) {
-        inlogin = 1;
-        social.init();
-        social.login(fbpermissions);
+    Social* social = world().social();
+    if (!social) {
+        uiFBPost = 0;  // nowhere to post: the wish goes
         return;
     }
-    const std::string status = social.status();
+    setTimer(kLoginTimer, 10);
+    if (uiFBLogin == 0 && inlogin == 0) {
+        inlogin = 1;
+        social->init();
+        social->login(fbpermissions);
+        return;
+    }
+    const std::string status = social->status();
     if (status == "PROCESSING") return;
     if (inlogin == 1) {
         if (status == "AUTHORISED") {
@@ -51,7 +55,7 @@ void facebook::onTimer(int index) {
         uiFBPost = 0;
         world().notify(handle(), kPost, *this);
     } else if (status == "FAILED") {
-        social.login(fbpermissions);
+        social->login(fbpermissions);
     } else if (status == "DENIED") {
         inlogin = 0;
         uiFBLogin = 0;
@@ -68,11 +72,13 @@ void facebook::post() {
         world().browser().openUrl(webFeedUrl());
         return;
     }
-    world().social().dialog("feed", {{"picture", uiFBPicture},
-                                     {"link", uiFBLink},
-                                     {"name", uiFBName},
-                                     {"caption", uiFBCaption},
-                                     {"description", uiFBDescription}});
+    Social* social = world().social();
+    if (!social) return;
+    social->dialog("feed", {{"picture", uiFBPicture},
+                            {"link", uiFBLink},
+                            {"name", uiFBName},
+                            {"caption", uiFBCaption},
+                            {"description", uiFBDescription}});
 }
 
 }  // namespace tandrel

@@ -104,13 +104,17 @@ void menu::controlEvent(Instance& sender) {
 
 void menu::onTimer(int index) {
     if (index != kSignInTimer || leaderboardWanted == 0) return;
-    GameServices& services = world().gameServices();
-    if (!services.signedIn()) {
+    GameServices* services = world().gameServices();
+    if (!services) {
+        leaderboardWanted = 0;
+        return;
+    }
+    if (!services->signedIn()) {
         setTimer(kSignInTimer, kSignInPoll);
         return;
     }
     leaderboardWanted = 0;
-    services.showLeaderboards();
+    services->showLeaderboards();
 }
 
 void menu::hideMenu() {

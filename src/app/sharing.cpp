@@ -56,12 +56,13 @@ void shareOnFacebook(World& world) {
 }
 
 bool leaderboardButton(World& world) {
-    GameServices& services = world.gameServices();
-    if (!services.signedIn() && world.system().networkConnected()) {
-        services.signIn();
+    GameServices* services = world.gameServices();
+    if (!services) return false;
+    if (!services->signedIn() && world.system().networkConnected()) {
+        services->signIn();
         return true;
     }
-    services.showLeaderboards();
+    services->showLeaderboards();
     return false;
 }
 

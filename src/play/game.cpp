@@ -123,8 +123,9 @@ void game::endGame() {
     if (curScore > g.highScore) {
         g.highScore = curScore;
         saveini(w, 1);
-        if (g.highScore > kLeaderboardMinimum && w.gameServices().available())
-            w.gameServices().postScore(share::leaderboardId, g.highScore);
+        GameServices* services = w.gameServices();
+        if (g.highScore > kLeaderboardMinimum && services && services->available())
+            services->postScore(share::leaderboardId, g.highScore);
     }
     tellGameOver(w, *this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The platform facilities a world uses, provided by the front end. The front end owns them and
-// keeps them alive as long as the world; every pointer must be set.
+// keeps them alive as long as the world. Every pointer must be set but the social and game
+// services, which only a game that shares or keeps leaderboards asks for: a world without them
+// works, and their users check.
 
 #include "runtime/browser.h"
 #include "runtime/clock.h"
@@ -21,13 +23,13 @@ struct Services {
     TextDialog* dialog = nullptr;
     SystemInfo* system = nullptr;
     Browser* browser = nullptr;
-    Social* social = nullptr;
-    GameServices* gameServices = nullptr;
+    Social* social = nullptr;              // optional
+    GameServices* gameServices = nullptr;  // optional
     Clock* clock = nullptr;
 
+    // Whether every service a world needs is set.
     bool complete() const {
-        return sound && haptics && settings && dialog && system && browser && social &&
-               gameServices && clock;
+        return sound && haptics && settings && dialog && system && browser && clock;
     }
 };
 

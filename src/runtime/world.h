@@ -27,7 +27,7 @@ class Canvas;
 
 class World {
   public:
-    // Every service pointer must be set and outlive the world.
+    // The services must be complete and outlive the world.
     explicit World(const Services& services);
     ~World();
     World(const World&) = delete;
@@ -41,8 +41,9 @@ class World {
     TextDialog& dialog() const { return *services_.dialog; }
     SystemInfo& system() const { return *services_.system; }
     Browser& browser() const { return *services_.browser; }
-    Social& social() const { return *services_.social; }
-    GameServices& gameServices() const { return *services_.gameServices; }
+    // Null when the front end has none.
+    Social* social() const { return services_.social; }
+    GameServices* gameServices() const { return services_.gameServices; }
     Clock& clock() const { return *services_.clock; }
     InputState& input() { return input_; }
     Random& random() { return random_; }

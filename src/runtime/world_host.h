@@ -21,7 +21,7 @@ class InputFeed {
 
 class WorldHost {
   public:
-    // Every service pointer must be set; frames draw into `canvas` when one is given.
+    // The services must be complete; frames draw into `canvas` when one is given.
     explicit WorldHost(const Services& services);
     WorldHost(const Services& services, Canvas& canvas);
     WorldHost(const WorldHost&) = delete;

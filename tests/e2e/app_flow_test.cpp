@@ -9,6 +9,7 @@
 #include "play/game.h"
 #include "play/toy.h"
 #include "runtime/keys.h"
+#include "runtime/world_host.h"
 #include "shell/globals.h"
 #include "shell/pause.h"
 #include "shell/settings_file.h"
@@ -284,6 +285,46 @@ TEST_F(AppFlow, LeaderboardOpensOnceTheSignInItsPressStartedSucceeds) {
     p.gameServices.isSignedIn = true;
     p.frames(60);
     EXPECT_EQ(p.gameServices.shows, 3);
+}
+
+// A front end without social or game services: sharing and the leaderboard do nothing, a new
+// best above the leaderboard's minimum posts nowhere, and the rest of the menu still works.
+TEST(AppAlone, PlaysWithoutSocialOrGameServices) {
+    FakeServiceSet fakes;
+    Services services = fakes.services();
+    services.social = nullptr;
+    services.gameServices = nullptr;
+    WorldHost host(services);
+    World& w = host.world();
+    setUpWorld(w);
+    ASSERT_TRUE(w.startRoom(firstRoomName(w)));
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) host.frame();
+    };
+    const auto tap = [&](const char* name) {
+        ui_defaults* c = findControl(w, name);
+        ASSERT_NE(c, nullptr) << name;
+        const Box b = c->box();
+        w.input().pointerMove(b.left + b.width / 2, b.top + b.height / 2);
+        w.input().pointerDown();
+        frames(1);
+        w.input().pointerUp();
+        frames(30);
+    };
+    frames(120);
+    ASSERT_EQ(w.roomName(), "game");
+    tap(menu::kFacebook);
+    tap(menu::kLeaderboard);
+    tap(menu::kTwitter);
+    EXPECT_EQ(fakes.browser.opened.size(), 1u);
+    tap(menu::kPlay);
+    ASSERT_EQ(globals(w).inGame, 1);
+    w.first<game>()->curScore = 12;
+    w.first<toy>()->onVine = 0;
+    w.first<toy>()->y = 440;
+    frames(40);
+    EXPECT_EQ(globals(w).inGame, 0);
+    EXPECT_EQ(globals(w).highScore, 12);
 }
 
 // The player's own pauses, by the pause button or the control key, freeze the game until a

@@ -1,5 +1,6 @@
-// The layers of src/ as the build links them: nothing includes from a layer above its own, and
-// only the front ends see a platform's headers.
+// The layers of src/ as the build links them: nothing includes from a layer above its own, only
+// the backends and the front ends see a platform's headers, and only the platform libraries see
+// the POSIX system's.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ namespace fs = std::filesystem;
 // The folders a file may include from, by the folder it lives in (the longest match wins).
 struct Layer {
     std::string folder;
-    std::vector<std::string> mayInclude;
+    std::vector<std::string> mayInclude;  // folders, or single headers
     bool platformHeaders;
+    bool posixHeaders = false;
 };
 
 const std::vector<Layer>& layers() {
@@ -26,23 +28,27 @@ const std::vector<Layer>& layers() {
         {"runtime/", {"runtime/"}, false},
         {"assets/", {"runtime/", "assets/"}, false},
         {"platform/headless/", {"runtime/", "platform/headless/"}, false},
-        {"ui/", {"runtime/", "platform/headless/", "assets/", "ui/"}, false},
+        {"platform/posix/", {"runtime/", "platform/posix/"}, false, true},
+        {"ui/", {"runtime/", "assets/", "ui/"}, false},
         // The game: the shell the play world stands on, the play world, the screens above it.
         {"shell/", {"runtime/", "assets/", "ui/", "shell/"}, false},
-        {"play/", {"runtime/", "platform/headless/", "assets/", "ui/", "shell/", "play/"}, false},
-        {"app/",
-         {"runtime/", "platform/headless/", "assets/", "ui/", "shell/", "play/", "app/"},
-         false},
+        {"play/", {"runtime/", "assets/", "ui/", "shell/", "play/"}, false},
+        {"app/", {"runtime/", "assets/", "ui/", "shell/", "play/", "app/"}, false},
+        // The font table is the one header of the game the backend reads until it moves to
+        // the runtime.
         {"platform/desktop/",
-         {"runtime/", "platform/headless/", "assets/", "ui/", "shell/", "play/", "app/",
-          "platform/desktop/"},
+         {"runtime/", "platform/posix/", "platform/desktop/", "assets/fonts.h"},
+         true,
          true},
         {"platform/web/",
          {"runtime/", "platform/headless/", "assets/", "ui/", "shell/", "play/", "app/",
           "platform/web/"},
          true},
+        {"front/",
+         {"runtime/", "platform/", "assets/", "ui/", "shell/", "play/", "app/", "front/"},
+         true},
         {"",
-         {"runtime/", "platform/", "assets/", "ui/", "shell/", "play/", "app/"},
+         {"runtime/", "platform/", "assets/", "ui/", "shell/", "play/", "app/", "front/"},
          false},  // main.cpp
     };
     return table;
@@ -66,6 +72,9 @@ std::vector<std::string> violations(const std::string& file, const std::string& 
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     static const std::regex platformHeader(R"(^(SDL|cairo|emscripten)([/._]|$))",
                                            std::regex::icase);
+    static const std::regex posixHeader(
+        R"(^((unistd|fcntl|signal|dirent|pthread|poll|dlfcn|spawn|termios|pwd|grp|glob|fnmatch|)"
+        R"(netdb|syslog|sched|semaphore|strings|libgen|utime|wordexp)\.h|(sys|arpa|netinet|net)/))");
     const Layer& layer = layerOf(file);
     std::vector<std::string> found;
     std::istringstream in(text);
@@ -78,6 +87,8 @@ std::vector<std::string> violations(const std::string& file, const std::string& 
         if (m[1] == "<") {
             if (!layer.platformHeaders && std::regex_search(name, platformHeader))
                 found.push_back(where + " (a platform header outside src/platform)");
+            if (!layer.posixHeaders && std::regex_search(name, posixHeader))
+                found.push_back(where + " (a POSIX header outside the platform libraries)");
         } else if (name.find('/') != std::string::npos && !startsWithAny(name, layer.mayInclude)) {
             found.push_back(where + " (from a layer above " + layer.folder + ")");
         }
@@ -131,7 +142,27 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"play/vine.cpp", "#include <emscripten.h>", false},
         {"play/vine.cpp", "#include <cmath>", true},
         {"platform/desktop/cairo_canvas.cpp", "#include <cairo.h>", true},
-        {"platform/desktop/desktop_app.cpp", "#include \"platform/web/web_app.h\"", false},
+        {"platform/desktop/desktop_window.cpp", "#include \"platform/web/web_app.h\"", false},
+        {"platform/desktop/desktop_window.cpp", "#include \"app/app_host.h\"", false},
+        {"platform/desktop/text_prompt.cpp", "#include \"ui/text/utf8_text.h\"", false},
+        {"platform/desktop/desktop_window.cpp", "#include \"platform/headless/fake_services.h\"",
+         false},
+        {"platform/desktop/desktop_window.cpp", "#include \"runtime/world_host.h\"", true},
+        {"platform/desktop/xdg_browser.cpp", "#include <spawn.h>", true},
+        {"platform/headless/fake_services.cpp", "#include \"platform/posix/text_file.h\"", false},
+        {"platform/posix/text_file.cpp", "#include \"platform/headless/fake_services.h\"", false},
+        {"platform/posix/file_settings_store.cpp", "#include <sys/file.h>", true},
+        {"ui/core/ui_label.cpp", "#include \"platform/headless/recording_canvas.h\"", false},
+        {"app/menu.cpp", "#include \"front/desktop/desktop_app.h\"", false},
+        {"front/desktop/desktop_app.cpp", "#include \"platform/posix/file_settings_store.h\"",
+         true},
+        {"front/headless/headless_runner.cpp", "#include \"platform/headless/script_feed.h\"",
+         true},
+        {"runtime/world.cpp", "#include <unistd.h>", false},
+        {"platform/headless/fake_services.cpp", "#include <sys/stat.h>", false},
+        {"play/vine.cpp", "#include <pthread.h>", false},
+        {"front/desktop/desktop_app.cpp", "#include <fcntl.h>", false},
+        {"ui/core/ui_label.cpp", "#include <csignal>", true},
         {"platform/web/web_main.cpp", "#include <emscripten.h>", true},
     };
     for (const Case& c : cases)

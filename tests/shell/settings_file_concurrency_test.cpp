@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "app/local_game_services.h"
-#include "platform/headless/file_settings_store.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/ini_document.h"
 #include "runtime/world.h"
 #include "shell/globals.h"

@@ -8,7 +8,6 @@
 #include "runtime/keys.h"
 #include "runtime/settings_store.h"
 #include "runtime/text_lines.h"
-#include "ui/text/utf8_text.h"
 
 namespace tandrel {
 
@@ -20,6 +19,15 @@ constexpr Color kField = 16777215;   // white
 constexpr Color kInk = 1052688;      // near black
 constexpr Color kButton = 14120960;  // blue
 constexpr Color kCancel = 8421504;   // grey
+
+// Keeps the first n characters as utf8Length counts them, and never more bytes than n
+// characters can have, whatever stray bytes the text holds.
+void cutToChars(std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < s.size() && i < 4 * n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80 && chars++ == n) break;
+    s.resize(i);
+}
 
 // Drops the last UTF-8 character.
 void dropLast(std::string& s) {
@@ -51,7 +59,7 @@ int TextPrompt::requestNumber(const std::string& prompt, double initial) {
 }
 
 int TextPrompt::request(bool number, const std::string& prompt, std::string initial) {
-    utf8Cut(initial, kLongest);  // whole characters: a cut by bytes left a broken one
+    cutToChars(initial, kLongest);  // whole characters: a cut by bytes left a broken one
     const int id = nextId_++;
     queue_.push_back({id, number, prompt, std::move(initial)});
     return id;

@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "runtime/report_writer.h"
+#include "runtime/world_host.h"
 #include "ui/core/find_control.h"
 #include "ui/core/ui_bubble.h"
 #include "ui/core/ui_button.h"
@@ -123,6 +124,40 @@ TEST_F(Gallery, RequestButtonsActOnTheTarget) {
     request("Jello");
     EXPECT_EQ(target.uiAnimated, 1);
     EXPECT_EQ(target.uiPulseJello, 1);
+}
+
+// The kit never asks for the social or game services: a world without them shows every page.
+TEST(GalleryAlone, EveryPageRunsWithoutSocialOrGameServices) {
+    FakeServiceSet fakes;
+    Services services = fakes.services();
+    services.social = nullptr;
+    services.gameServices = nullptr;
+    ASSERT_TRUE(services.complete());
+    RecordingCanvas canvas;
+    WorldHost host(services, canvas);
+    World& w = host.world();
+    addKitPictures(w.pictures());
+    addGalleryRoom(w);
+    ASSERT_TRUE(w.startRoom("gallery"));
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            canvas.resetLog();
+            host.frame();
+        }
+    };
+    for (int page = 0; page < static_cast<int>(galleryPages().size()); ++page) {
+        frames(100);
+        ASSERT_EQ(w.first<gallery_controller>()->page, page);
+        EXPECT_FALSE(canvas.calls().empty());
+        ui_defaults* next = findControl(w, "gallery next");
+        ASSERT_NE(next, nullptr);
+        const Box b = next->box();
+        w.input().pointerMove(b.left + b.width / 2, b.top + b.height / 2);
+        w.input().pointerDown();
+        frames(1);
+        w.input().pointerUp();
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/rooms.h"
+#include "front/desktop/screen_pixels.h"
 #include "platform/desktop/cairo_canvas.h"
-#include "platform/desktop/screen_pixels.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/gallery/gallery.h"
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "front/desktop/process.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/desktop/process.h"
 
 namespace tandrel::window_testing {
 

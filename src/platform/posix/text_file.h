@@ -1,5 +1,5 @@
 #pragma once
-// Whole text files for the tandrel command: its input script in, its report out.
+// Whole text files on a POSIX system, as a command reads its input and writes its outputs.
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/desktop/command_line.h"
+#include "front/desktop/command_line.h"
 
 #include <cctype>
 #include <charconv>

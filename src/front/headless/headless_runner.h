@@ -7,7 +7,7 @@
 
 #include <iosfwd>
 
-#include "platform/desktop/command_line.h"
+#include "front/desktop/command_line.h"
 
 namespace tandrel {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/rooms.h"
+#include "front/desktop/screen_pixels.h"
 #include "platform/desktop/cairo_canvas.h"
-#include "platform/desktop/screen_pixels.h"
 #include "platform/headless/headless_platform.h"
 
 namespace tandrel {

@@ -1,4 +1,4 @@
-#include "platform/desktop/headless_runner.h"
+#include "front/headless/headless_runner.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,12 +7,12 @@
 
 #include "app/app_host.h"
 #include "app/world_report.h"
+#include "front/desktop/command_paths.h"
 #include "platform/desktop/cairo_canvas.h"
-#include "platform/desktop/command_paths.h"
 #include "platform/headless/fake_service_set.h"
-#include "platform/headless/file_settings_store.h"
 #include "platform/headless/on_demand_canvas.h"
 #include "platform/headless/script_feed.h"
+#include "platform/posix/file_settings_store.h"
 #include "runtime/message_quote.h"
 #include "runtime/world.h"
 

@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "platform/desktop/command_line.h"
+#include "front/desktop/command_line.h"
 #include "platform/headless/input_script.h"
 
 namespace tandrel {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "platform/desktop/process.h"
+#include "front/desktop/process.h"
 
 namespace tandrel {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/desktop/command_paths.h"
+#include "front/desktop/command_paths.h"
 
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <system_error>
 
-#include "platform/desktop/text_file.h"
+#include "platform/posix/text_file.h"
 
 namespace tandrel {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/desktop/window_fixture.h"
+#include "front/desktop/window_fixture.h"
 
 namespace tandrel {
 namespace {

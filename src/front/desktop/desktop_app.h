@@ -1,11 +1,11 @@
 #pragma once
-// `tandrel` in a window: SDL2 for the window, input and sound, the Cairo canvas for drawing.
+// `tandrel` in a window: the game on the desktop backend (platform/desktop/desktop_window.h).
 // The room is drawn at the window's own pixel density and shown letterboxed; the game runs at
 // its room's frame rate whatever the display does.
 
 #include <iosfwd>
 
-#include "platform/desktop/command_line.h"
+#include "front/desktop/command_line.h"
 
 namespace tandrel {
 

@@ -2,7 +2,7 @@
 // xdotool, and the test room's press marker must report the press at the room point under the
 // click, letterbox and all. Skips only when no Xvfb can be started.
 
-#include "platform/desktop/window_fixture.h"
+#include "front/desktop/window_fixture.h"
 
 namespace tandrel {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/desktop/command_line.h"
+#include "front/desktop/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "platform/desktop/command_paths.h"
+#include "front/desktop/command_paths.h"
 
 namespace tandrel {
 namespace {
