@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "assets/assets.h"
-#include "assets/raster.h"
+#include "runtime/raster.h"
 
 namespace tandrel {
 

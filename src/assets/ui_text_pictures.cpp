@@ -2,7 +2,7 @@
 // gives the box (left-top origin) and is seen only where a control draws itself (uiDrawSelf).
 
 #include "assets/assets.h"
-#include "assets/raster.h"
+#include "runtime/raster.h"
 
 namespace tandrel {
 
