@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "assets/assets.h"
 #include "platform/desktop/cairo_canvas.h"
 #include "platform/headless/headless_platform.h"
+#include "ui/kit_pictures.h"
 #include "ui/text/ui_editbox.h"
 
 namespace {
 
 void cairoTypingFrame(benchmark::State& state) {
     tandrel::HeadlessPlatform p;
-    tandrel::addUiTextPictures(p.world.pictures());
+    tandrel::addTextPictures(p.world.pictures());
     tandrel::CairoCanvas canvas(p.world.pictures());
     p.world.setCanvas(canvas);
     canvas.setScreen(p.world.roomWidth(), p.world.roomHeight());

@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "ui/core/find_control.h"
 #include "ui/gallery/gallery.h"
+#include "ui/kit_pictures.h"
 #include "ui/lists/ui_combobox.h"
 #include "ui/lists/ui_dialog.h"
 
@@ -18,8 +18,7 @@ using namespace tandrel;
 struct ChoicesWorld {
     HeadlessPlatform p;
     ChoicesWorld() {
-        addUiPictures(p.world.pictures());
-        addUiTextPictures(p.world.pictures());
+        addKitPictures(p.world.pictures());
         addGalleryRoom(p.world);
         p.world.startRoom("gallery");
         p.frame();

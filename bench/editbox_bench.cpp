@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
+#include "ui/kit_pictures.h"
 #include "ui/text/ui_editbox.h"
 
 namespace tandrel {
@@ -19,7 +19,7 @@ void typingFrame(benchmark::State& state) {
     HeadlessPlatform p;
     NullCanvas canvas;
     p.world.setCanvas(canvas);
-    addUiTextPictures(p.world.pictures());
+    addTextPictures(p.world.pictures());
     auto& box = p.world.create<ui_editbox>(100, 100);
     for (int i = 0; i < 999; ++i) box.uiTextValue += i % 7 == 0 ? "é" : "a";
     p.world.notify(box.handle(), ui_editbox::kTakeFocus, box);

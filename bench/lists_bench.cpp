@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
+#include "ui/kit_pictures.h"
 #include "ui/lists/ui_listbox.h"
 #include "ui/lists/ui_listbox_ext.h"
 
@@ -20,7 +20,7 @@ struct ListWorld {
     HeadlessPlatform p;
     T* list = nullptr;
     explicit ListWorld(int rows) {
-        addUiPictures(p.world.pictures());
+        addKitPictures(p.world.pictures());
         list = &p.world.create<T>(100, 100);
         list->uiSetWidth = 240;
         list->uiSetHeight = 300;

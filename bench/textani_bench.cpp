@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
 #include "runtime/path.h"
+#include "ui/kit_pictures.h"
 #include "ui/text/ui_textani.h"
 
 namespace tandrel {
@@ -17,7 +17,7 @@ static void BM_TextAniFrame(benchmark::State& state) {
     HeadlessPlatform p;
     NullCanvas canvas;
     p.world.setCanvas(canvas);
-    addUiTextPictures(p.world.pictures());
+    addTextPictures(p.world.pictures());
     const bool alongPath = state.range(0) == 1;
     const int curve = p.world.paths().add(
         Path("curve", {{0, 400}, {200, 300}, {400, 420}, {600, 300}, {800, 400}}, true));

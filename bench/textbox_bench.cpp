@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/null_canvas.h"
+#include "ui/kit_pictures.h"
 #include "ui/text/ui_textbox.h"
 
 namespace tandrel {
@@ -21,7 +21,7 @@ void textboxFrame(benchmark::State& state) {
     HeadlessPlatform p;
     NullCanvas canvas;
     p.world.setCanvas(canvas);
-    addUiTextPictures(p.world.pictures());
+    addTextPictures(p.world.pictures());
     auto& box = p.world.create<ui_textbox>(100, 100);
     const auto chars = static_cast<std::size_t>(state.range(0));
     for (std::size_t i = 0; i < chars; ++i) box.uiTextValue += i % 7 == 0 ? "é" : "a";

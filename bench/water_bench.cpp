@@ -9,6 +9,7 @@
 #include "play/wave.h"
 #include "runtime/null_canvas.h"
 #include "runtime/room.h"
+#include "ui/kit_pictures.h"
 
 namespace tandrel {
 namespace {
@@ -17,7 +18,7 @@ static void BM_WavesFrame(benchmark::State& state) {
     HeadlessPlatform p;
     NullCanvas canvas;
     p.world.setCanvas(canvas);
-    addUiPictures(p.world.pictures());
+    addKitPictures(p.world.pictures());
     addWaterPictures(p.world.pictures());
     p.world.random().setSeed(7);
     RoomDef room;

@@ -15,8 +15,11 @@ foreach(layer ${TANDREL_LAYERS})
   target_compile_options(${layer} PRIVATE -Oz -flto -fno-exceptions)
 endforeach()
 
-# The pictures and sounds are made by code at run time, where speed counts more than bytes.
-file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets/*.cpp)
+# The pictures and sounds are made by code at run time, where speed counts more than bytes:
+# the rasteriser, the kit's pictures and the game's art, music and sounds.
+file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/runtime/raster.cpp ${CMAKE_SOURCE_DIR}/src/ui/*/*_pictures.cpp
+     ${CMAKE_SOURCE_DIR}/src/ui/core/picture_face.cpp)
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
@@ -59,7 +62,7 @@ target_compile_definitions(tandrel_web_kit PRIVATE TANDREL_WEB_KIT)
 
 # The app icons, drawn from the game's own pictures by a small tool run under node.
 add_executable(tandrel_icons ${TANDREL_WEB_DIR}/tools/make_icons.cpp)
-target_link_libraries(tandrel_icons PRIVATE tandrel_runtime)
+target_link_libraries(tandrel_icons PRIVATE tandrel_game)
 target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
 target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
     -sEXIT_RUNTIME=1)

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 
-#include "assets/assets.h"
 #include "fuzz_check.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/path.h"
 #include "runtime/picture.h"
 #include "runtime/report_writer.h"
 #include "ui/core/ui_label.h"
+#include "ui/kit_pictures.h"
 #include "ui/text/ui_textani.h"
 
 using namespace tandrel;
@@ -25,8 +25,7 @@ namespace {
 const std::vector<Picture>& basePictures() {
     static const std::vector<Picture> drawn = [] {
         PictureBank b;
-        addUiPictures(b);
-        addUiTextPictures(b);
+        addKitPictures(b);
         std::vector<Picture> kept;
         for (const char* name : {"ui_label", "ui_textani"}) {
             const Picture* p = b.find(b.idOf(name));

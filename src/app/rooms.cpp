@@ -3,11 +3,17 @@
 #include "assets/assets.h"
 #include "runtime/world.h"
 #include "ui/gallery/gallery.h"
+#include "ui/kit_pictures.h"
 
 namespace tandrel {
 
+void addWorldPictures(PictureBank& bank) {
+    addKitPictures(bank);
+    addPictures(bank);
+}
+
 void setUpGameWorld(World& world) {
-    addPictures(world.pictures());
+    addWorldPictures(world.pictures());
     addSounds(world.sounds());
     addGameRooms(world);
 }

@@ -3,6 +3,7 @@
 
 namespace tandrel {
 
+class PictureBank;
 class World;
 
 // Adds the pictures and every room to a fresh world.
@@ -10,6 +11,9 @@ void setUpWorld(World& world);
 // The pictures and the game's own rooms alone, without the kit gallery and the test room: for
 // a front end that ships the game by itself (the web page's game module).
 void setUpGameWorld(World& world);
+// The pictures of the game's world in their asset numbers: the kit's, then the game's art. The
+// page's worker paints a bank made by this same call, so the numbers agree.
+void addWorldPictures(PictureBank& bank);
 // One of the two above, chosen by a front end.
 using WorldSetUp = void (*)(World& world);
 // The room the app starts in.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "assets/raster.h"
+#include "runtime/raster.h"
 #include "runtime/canvas.h"
 #include "runtime/instance.h"
 #include "runtime/report_writer.h"

@@ -3,8 +3,6 @@
 namespace tandrel {
 
 void addPictures(PictureBank& bank) {
-    addUiPictures(bank);
-    addUiTextPictures(bank);
     addPlayPictures(bank);
     addWaterPictures(bank);
     addAppPictures(bank);

@@ -1,17 +1,17 @@
 #pragma once
-// The game's pictures, drawn by code into a world's picture bank at start-up. Each part of the
-// game adds its own; code finds them by name (pictures().idOf("toy")).
+// The game's art and sounds, drawn by code into a world's banks at start-up. Each part of the
+// game adds its own pictures; code finds them by name (pictures().idOf("toy")). The kit's
+// pictures are the kit's own (ui/kit_pictures.h).
 
 namespace tandrel {
 
 class PictureBank;
 class SoundBank;
 
+// The game's pictures: the play world's, the river's and the app's.
 void addPictures(PictureBank& bank);
 
 // Each part's own pictures.
-void addUiPictures(PictureBank& bank);
-void addUiTextPictures(PictureBank& bank);
 void addPlayPictures(PictureBank& bank);
 void addWaterPictures(PictureBank& bank);
 void addAppPictures(PictureBank& bank);

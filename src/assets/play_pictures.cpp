@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/raster.h"
+#include "runtime/raster.h"
 
 namespace tandrel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/raster.h"
+#include "runtime/raster.h"
 
 namespace tandrel {
 

@@ -29,15 +29,14 @@ const std::vector<Layer>& layers() {
         {"assets/", {"runtime/", "assets/"}, false},
         {"platform/headless/", {"runtime/", "platform/headless/"}, false},
         {"platform/posix/", {"runtime/", "platform/posix/"}, false, true},
-        {"ui/", {"runtime/", "assets/", "ui/"}, false},
-        // The game: the shell the play world stands on, the play world, the screens above it.
+        // The kit draws its own pictures: the game's art is above it.
+        {"ui/", {"runtime/", "ui/"}, false},
+        // The game: its art, the shell the play world stands on, the play world, the screens.
         {"shell/", {"runtime/", "assets/", "ui/", "shell/"}, false},
         {"play/", {"runtime/", "assets/", "ui/", "shell/", "play/"}, false},
         {"app/", {"runtime/", "assets/", "ui/", "shell/", "play/", "app/"}, false},
-        // The font table is the one header of the game the backend reads until it moves to
-        // the runtime.
         {"platform/desktop/",
-         {"runtime/", "platform/posix/", "platform/desktop/", "assets/fonts.h"},
+         {"runtime/", "platform/posix/", "platform/desktop/"},
          true,
          true},
         {"platform/web/",
@@ -123,10 +122,15 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"runtime/world.cpp", "#include \"runtime/instance.h\"", true},
         {"runtime/world.cpp", "#include \"ui/core/ui_label.h\"", false},
         {"runtime/world.cpp", "#include \"platform/headless/recording_canvas.h\"", false},
-        {"assets/raster.cpp", "#include \"play/game.h\"", false},
+        {"runtime/raster.cpp", "#include \"assets/assets.h\"", false},
+        {"assets/play_pictures.cpp", "#include \"runtime/raster.h\"", true},
+        {"assets/play_pictures.cpp", "#include \"play/game.h\"", false},
+        {"assets/app_pictures.cpp", "#include \"ui/kit_pictures.h\"", false},
         {"platform/headless/fake_services.cpp", "#include \"app/menu.h\"", false},
         {"ui/core/ui_label.cpp", "#include \"play/game.h\"", false},
         {"ui/core/ui_label.cpp", "#include \"shell/globals.h\"", false},
+        {"ui/core/core_pictures.cpp", "#include \"assets/assets.h\"", false},
+        {"ui/kit_pictures.cpp", "#include \"ui/core/picture_face.h\"", true},
         {"ui/core/ui_label.cpp", "#include \"platform/desktop/cairo_canvas.h\"", false},
         {"ui/gallery/core_pages.cpp", "#include \"ui/core/ui_label.h\"", true},
         {"shell/pause.cpp", "#include \"ui/core/show_msg.h\"", true},

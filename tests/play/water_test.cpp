@@ -10,6 +10,7 @@
 #include "runtime/room.h"
 #include "runtime/world.h"
 #include "ui/core/ui_ani_control.h"
+#include "ui/kit_pictures.h"
 
 namespace tandrel {
 namespace {
@@ -27,7 +28,7 @@ struct WaterWorld : HeadlessPlatform {
     WaterWorld() {
         static const PictureBank drawn = [] {
             PictureBank b;
-            addUiPictures(b);
+            addKitPictures(b);
             addWaterPictures(b);
             return b;
         }();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "assets/fonts.h"
+#include "runtime/fonts.h"
 
 // Fontconfig keeps what it loaded until the process ends, on purpose; the sanitizer build's
 // leak checker is told so, quietly. These are the one definition of each hook in the program.

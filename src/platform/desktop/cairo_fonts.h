@@ -25,7 +25,7 @@ struct FontChoice {
 // every plane).
 std::string validUtf8(std::string_view s);
 
-// The game's own fonts (assets/fonts.h).
+// The game's own fonts (runtime/fonts.h).
 std::vector<FontChoice> defaultFonts();
 
 // Owns one Cairo face and one measuring font per choice.

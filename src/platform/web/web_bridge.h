@@ -14,7 +14,7 @@ void tandrel_js_flush(const double* commands, int count, const char* text, int t
 // opaque: every pixel has full alpha.
 void tandrel_js_upload(int id, int frame, const std::uint8_t* rgba, int width, int height,
                        int opaque);
-// Font n of the game (assets/fonts.h) in the page's web font; given before any text.
+// Font n of the game (runtime/fonts.h) in the page's web font; given before any text.
 void tandrel_js_define_font(int font, int bold, double size);
 double tandrel_js_measure(int font, const char* text, int length);
 double tandrel_js_line_height(int font);

@@ -12,14 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "assets/fonts.h"
+#include "runtime/fonts.h"
 #include "runtime/canvas.h"
 
 namespace tandrel {
 
 class PictureBank;
 
-// The game's fonts (assets/fonts.h); the page loads their faces as web fonts before the game
+// The game's fonts (runtime/fonts.h); the page loads their faces as web fonts before the game
 // starts, and the canvas hands their styles to the page when it is made.
 inline constexpr int kWebFontCount = kFontCount;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/rooms.h"
 #include "assets/assets.h"
 #include "runtime/picture.h"
 #include "runtime/sound_bank.h"
@@ -30,7 +31,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int tandrel_worker_init() {
     if (!banks) {
         banks = std::make_unique<Banks>();
-        addPictures(banks->pictures);
+        addWorldPictures(banks->pictures);
         addSounds(banks->sounds);
     }
     return banks->pictures.count();

@@ -91,7 +91,8 @@ class gallery_controller : public Instance {
     std::uint32_t pageMark_ = 0;  // instances newer than this belong to the page
 };
 
-// Adds the "gallery" room: the gallery controller on an 800 x 480 slate.
+// Adds the "gallery" room: the gallery controller on an 800 x 480 slate. It adds the kit's
+// pictures too, unless the world has them, so any game's world can show the gallery.
 void addGalleryRoom(World& world);
 
 }  // namespace tandrel

@@ -1,5 +1,6 @@
 #include "runtime/world.h"
 #include "ui/gallery/gallery.h"
+#include "ui/kit_pictures.h"
 
 namespace tandrel {
 
@@ -15,6 +16,7 @@ const std::vector<GalleryPage>& galleryPages() {
 }
 
 void addGalleryRoom(World& world) {
+    addKitPictures(world.pictures());
     RoomDef room;
     room.name = "gallery";
     room.width = 800;

@@ -6,20 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "assets/assets.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/picture.h"
 #include "runtime/world.h"
 #include "ui/core/ui_defaults.h"
+#include "ui/kit_pictures.h"
 
 namespace tandrel::test {
 
-// The kit's pictures, drawn once per test run and copied into each world.
-inline void addKitPictures(PictureBank& bank) {
+// The kit's pictures, painted once per test run and copied into each world.
+inline void copyKitPictures(PictureBank& bank) {
     static const PictureBank drawn = [] {
         PictureBank b;
-        addUiPictures(b);
-        addUiTextPictures(b);
+        addKitPictures(b);
         return b;
     }();
     for (int i = 0; i < drawn.count(); ++i) bank.add(*drawn.find(i));
@@ -27,12 +26,12 @@ inline void addKitPictures(PictureBank& bank) {
 
 // A headless world with the kit's pictures.
 struct KitWorld : HeadlessPlatform {
-    KitWorld() { addKitPictures(world.pictures()); }
+    KitWorld() { copyKitPictures(world.pictures()); }
 };
 
 class UiTest : public ::testing::Test {
   protected:
-    UiTest() { addKitPictures(p.world.pictures()); }
+    UiTest() { copyKitPictures(p.world.pictures()); }
 
     template <class T>
     T& make(double x, double y) {

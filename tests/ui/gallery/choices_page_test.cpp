@@ -20,7 +20,7 @@ namespace {
 class ChoicesPage : public ::testing::Test {
   protected:
     ChoicesPage() {
-        addKitPictures(p.world.pictures());
+        copyKitPictures(p.world.pictures());
         addGalleryRoom(p.world);
         p.world.startRoom("gallery");
         p.frames(1);

@@ -35,7 +35,7 @@ const std::set<std::string> kCoreTypes = {"ui_defaults", "ui_label", "ui_button"
 class Gallery : public ::testing::Test {
   protected:
     Gallery() {
-        addKitPictures(p.world.pictures());
+        copyKitPictures(p.world.pictures());
         addGalleryRoom(p.world);
         started = p.world.startRoom("gallery");
     }

@@ -16,7 +16,7 @@ namespace {
 
 TEST(ListsPage, TapDragAndWheelWorkOnThePage) {
     HeadlessPlatform p;
-    addKitPictures(p.world.pictures());
+    copyKitPictures(p.world.pictures());
     addGalleryRoom(p.world);
     ASSERT_TRUE(p.world.startRoom("gallery"));
     p.frame();

@@ -15,7 +15,7 @@ namespace {
 class TextPage : public ::testing::Test {
   protected:
     TextPage() {
-        addKitPictures(p.world.pictures());
+        copyKitPictures(p.world.pictures());
         addGalleryRoom(p.world);
         p.world.startRoom("gallery");
         p.frames(2);

@@ -11,8 +11,6 @@ namespace {
 // is 200 x 40 and the world runs at 30 frames a second.
 class TextAni : public UiTest {
   protected:
-    TextAni() { addUiTextPictures(p.world.pictures()); }
-
     // A text that restarts in the next frame's step.
     ui_textani& text(const char* s, double x = 100, double y = 50) {
         auto& t = make<ui_textani>(x, y);
@@ -57,7 +55,6 @@ TEST_F(TextAni, OscillatorsOvershootTheirBoundsByOneStepAndTurn) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         KitWorld q;
-        addUiTextPictures(q.world.pictures());
         auto& t = q.world.create<ui_textani>(0, 0);
         t.uiTextValue = "Hi";
         t.uiWobble = k.wobble;
@@ -147,7 +144,6 @@ TEST_F(TextAni, EffectsGiveEachLetterItsRotationAlphaAndScale) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         KitWorld q;
-        addUiTextPictures(q.world.pictures());
         auto& t = q.world.create<ui_textani>(100, 50);
         t.uiTextValue = "ab cd";
         t.uiTextEffect = k.effect;
@@ -206,7 +202,6 @@ TEST_F(TextAni, TypewriterRevealsALetterEveryFpsDivSpeedFrames) {
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "speed " << k.speed << ", " << k.frames << " frames");
         KitWorld q;
-        addUiTextPictures(q.world.pictures());
         auto& t = q.world.create<ui_textani>(0, 0);
         t.uiTextValue = "Typewriter";
         t.uiTextEffect = 3;
@@ -258,7 +253,6 @@ TEST_F(TextAni, RowSitsAcrossTheBoxByAlignAni) {
         SCOPED_TRACE(::testing::Message() << "alignAni " << k.alignAni << ", align " << k.align
                                           << ", yscale " << k.yscale);
         KitWorld q;
-        addUiTextPictures(q.world.pictures());
         auto& t = q.world.create<ui_textani>(100, 50);
         t.uiTextValue = "Welcome!";
         t.uiFont = 1;
@@ -368,7 +362,6 @@ TEST_F(TextAni, PathRuns) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         KitWorld q;
-        addUiTextPictures(q.world.pictures());
         const int path = q.world.paths().add(Path("line", {{0, 100}, {400, 100}}));
         auto& t = q.world.create<ui_textani>(500, 300);
         t.uiTextValue = "abc";

@@ -1,6 +1,7 @@
 #pragma once
-// A small anti-aliased software rasteriser: the game's pictures are drawn with it at start-up,
-// so every front end gets the same pixels and the repository holds no binary art.
+// A small anti-aliased software rasteriser: every layer draws its pictures with it at start-up
+// (the kit its base pictures, the game its art), so every front end gets the same pixels and
+// the repository holds no binary art.
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "assets/raster.h"
+#include "runtime/raster.h"
 
 #include <algorithm>
 #include <cmath>

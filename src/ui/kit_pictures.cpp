@@ -1,0 +1,14 @@
+#include "ui/kit_pictures.h"
+
+#include "runtime/picture.h"
+
+namespace tandrel {
+
+void addKitPictures(PictureBank& bank) {
+    if (bank.idOf("ui_defaults") != noImage) return;
+    addCorePictures(bank);
+    addListsPictures(bank);
+    addTextPictures(bank);
+}
+
+}  // namespace tandrel
