@@ -1,6 +1,7 @@
 #include "app/app_host.h"
 
 #include "app/autoplay.h"
+#include "app/globals.h"
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/rooms.h"
@@ -45,6 +46,10 @@ void AppHost::showLeaderboardsIn(LocalGameServices& services) {
     services.onShow = [this](const std::vector<double>& scores) {
         showLeaderboardScreen(world(), scores);
     };
+}
+
+bool AppHost::inGame() {
+    return globals(world()).inGame != 0;
 }
 
 void AppHost::setAutoplay(bool on) {
