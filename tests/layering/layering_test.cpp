@@ -32,8 +32,13 @@ const std::vector<Layer>& layers() {
         {"platform/desktop/",
          {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/", "platform/desktop/"},
          true},
+        // The game-free web backend. Its two files from above are the fonts' table and the UTF-8
+        // helpers, which belong in runtime/ and are on their way there.
         {"platform/web/",
-         {"runtime/", "platform/headless/", "assets/", "ui/", "play/", "app/", "platform/web/"},
+         {"runtime/", "platform/web/", "assets/fonts.h", "ui/text/utf8_text.h"},
+         true},
+        {"front/web/",
+         {"runtime/", "platform/", "assets/", "ui/", "play/", "app/", "front/web/"},
          true},
         {"", {"runtime/", "platform/", "assets/", "ui/", "play/", "app/"}, false},  // main.cpp
     };
@@ -118,7 +123,13 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"play/vine.cpp", "#include <cmath>", true},
         {"platform/desktop/cairo_canvas.cpp", "#include <cairo.h>", true},
         {"platform/desktop/desktop_app.cpp", "#include \"platform/web/web_app.h\"", false},
-        {"platform/web/web_main.cpp", "#include <emscripten.h>", true},
+        {"platform/web/web_canvas.cpp", "#include <emscripten.h>", true},
+        {"platform/web/web_canvas.cpp", "#include \"ui/core/ui_label.h\"", false},
+        {"platform/web/web_sound.cpp", "#include \"app/globals.h\"", false},
+        {"platform/web/web_canvas.h", "#include \"assets/assets.h\"", false},
+        {"front/web/web_main.cpp", "#include <emscripten.h>", true},
+        {"front/web/web_main.cpp", "#include \"app/app_host.h\"", true},
+        {"front/web/web_app.h", "#include \"platform/web/web_canvas.h\"", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(violations(c.file, c.include).empty(), c.allowed) << c.file << " " << c.include;
