@@ -32,8 +32,8 @@ struct TextInputWanted {
 
 class TextInput {
   public:
-    // `field` must also be a TextInputField; adding one twice adds it once.
-    void add(const Instance& field);
+    // A control that is a field (both are the same object); adding one twice adds it once.
+    void add(const Instance& control, const TextInputField& field);
 
     // The control that wants typed text now, if any, and its box.
     TextInputWanted wanted(const World& world) const;
@@ -41,7 +41,11 @@ class TextInput {
     bool wantedOnPressAt(const World& world, double x, double y) const;
 
   private:
-    std::vector<Handle> fields_;
+    struct Field {
+        Handle control;
+        const TextInputField* field;  // read only while the handle names a live instance
+    };
+    std::vector<Field> fields_;
 };
 
 TextInput& textInput(World& world);

@@ -103,7 +103,7 @@ void ui_editbox::focusTabOrder(int order) {
 
 void ui_editbox::onCreate() {
     ui_defaults::onCreate();
-    textInput(world()).add(*this);
+    textInput(world()).add(*this, *this);
 }
 
 void ui_editbox::onStep() {
