@@ -1,4 +1,5 @@
-# The web build (emcmake): the core library and src/platform/web linked into the game's module
+# The web build (emcmake): the game-free web backend (src/platform/web, its own library on the
+# runtime) and the game's web front end (src/front/web) linked into the game's module
 # (tandrel.js and tandrel.wasm) and the kit's (tandrel-kit.js and .wasm), with the page from
 # web/ and the fonts beside them in <build>/site. The tests and benchmarks of the native build
 # do not apply here.
@@ -8,6 +9,7 @@ find_program(TANDREL_NODE node REQUIRED)
 
 set(TANDREL_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+set(TANDREL_WEB_FRONT_DIR ${CMAKE_SOURCE_DIR}/src/front/web)
 
 # Small over fast: the page's download is the budget that matters, and the game's frame is
 # far below its budget either way.
@@ -22,18 +24,37 @@ file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets
      ${CMAKE_SOURCE_DIR}/src/ui/core/picture_face.cpp)
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
-file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
+# The backend: canvas, sound, clock, haptics, settings store, text dialog, system info and
+# browser over the JavaScript library files below; it links the runtime alone, so another game
+# can run on it.
+file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
+add_library(tandrel_web_backend STATIC ${TANDREL_WEB_BACKEND_SOURCES})
+target_link_libraries(tandrel_web_backend PUBLIC tandrel_runtime)
+target_compile_options(tandrel_web_backend PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
+# Its JavaScript, linked into every module on it: the text crossing first, then the canvas and
+# the services before the compiled code, and the functions web_bridge.h declares.
 set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_text.js ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
     ${TANDREL_WEB_DIR}/web_layers.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
+target_link_options(tandrel_web_backend INTERFACE
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
+    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+
+# The game's web front end.
+file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_FRONT_DIR}/*.cpp)
+
 # Two modules from the same sources: the game's (tandrel.js + .wasm: the splash and the game
 # rooms, all a player downloads) and the kit's (tandrel-kit.js + .wasm: every room, the kit
 # gallery and the test room too), which the page loads only to start in one of those. They
 # differ in one compile definition (web_app.cpp).
 function(tandrel_web_module target name)
   add_executable(${target} ${TANDREL_WEB_SOURCES})
-  target_link_libraries(${target} PRIVATE tandrel_game)
+  target_link_libraries(${target} PRIVATE tandrel_game tandrel_web_backend)
   target_compile_options(${target} PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
       RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
@@ -48,20 +69,14 @@ function(tandrel_web_module target name)
       -sTOTAL_STACK=1048576
       -sDISABLE_EXCEPTION_CATCHING=1
       -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
-      -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text.js"
-      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
-      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
-      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
-      "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
-      "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+      -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 endfunction()
 tandrel_web_module(tandrel_web tandrel)
 tandrel_web_module(tandrel_web_kit tandrel-kit)
 target_compile_definitions(tandrel_web_kit PRIVATE TANDREL_WEB_KIT)
 
 # The app icons, drawn from the game's own pictures by a small tool run under node.
-add_executable(tandrel_icons ${TANDREL_WEB_DIR}/tools/make_icons.cpp)
+add_executable(tandrel_icons ${TANDREL_WEB_FRONT_DIR}/tools/make_icons.cpp)
 target_link_libraries(tandrel_icons PRIVATE tandrel_game)
 target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
 target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0

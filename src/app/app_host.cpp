@@ -4,6 +4,7 @@
 #include "app/leaderboard_screen.h"
 #include "app/local_game_services.h"
 #include "app/rooms.h"
+#include "shell/globals.h"
 
 namespace tandrel {
 
@@ -45,6 +46,10 @@ void AppHost::showLeaderboardsIn(LocalGameServices& services) {
     services.onShow = [this](const std::vector<double>& scores) {
         showLeaderboardScreen(world(), scores);
     };
+}
+
+bool AppHost::inGame() {
+    return globals(world()).inGame != 0;
 }
 
 void AppHost::setAutoplay(bool on) {

@@ -45,6 +45,10 @@ class AppHost {
     void setAutoplay(bool on);
     bool autoplay() const { return player_ != nullptr; }
 
+    // A game under way: what a front end may ask of the game's state (a page keeps its own
+    // controls out of the way then).
+    bool inGame();
+
     // One frame: the feeds of the world host (the autoplay player among them), then the frame.
     void frame() { host_.frame(); }
 

@@ -39,9 +39,10 @@ const std::vector<Layer>& layers() {
          {"runtime/", "platform/posix/", "platform/desktop/"},
          true,
          true},
+        // The game-free web backend. Its one file from above is the kit's UTF-8 helpers, which
+        // belong in runtime/ and are on their way there.
         {"platform/web/",
-         {"runtime/", "platform/headless/", "assets/", "ui/", "shell/", "play/", "app/",
-          "platform/web/"},
+         {"runtime/", "platform/web/", "ui/text/utf8_text.h"},
          true},
         {"front/",
          {"runtime/", "platform/", "assets/", "ui/", "shell/", "play/", "app/", "front/"},
@@ -167,7 +168,13 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"play/vine.cpp", "#include <pthread.h>", false},
         {"front/desktop/desktop_app.cpp", "#include <fcntl.h>", false},
         {"ui/core/ui_label.cpp", "#include <csignal>", true},
-        {"platform/web/web_main.cpp", "#include <emscripten.h>", true},
+        {"platform/web/web_canvas.cpp", "#include <emscripten.h>", true},
+        {"platform/web/web_canvas.cpp", "#include \"ui/core/ui_label.h\"", false},
+        {"platform/web/web_sound.cpp", "#include \"app/globals.h\"", false},
+        {"platform/web/web_canvas.h", "#include \"assets/assets.h\"", false},
+        {"front/web/web_main.cpp", "#include <emscripten.h>", true},
+        {"front/web/web_main.cpp", "#include \"app/app_host.h\"", true},
+        {"front/web/web_app.h", "#include \"platform/web/web_canvas.h\"", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(violations(c.file, c.include).empty(), c.allowed) << c.file << " " << c.include;

@@ -24,8 +24,9 @@ int tandrel_js_lost_surface();
 // --- sound -------------------------------------------------------------------------------
 // Whether audio has been unlocked by the player and runs.
 int tandrel_js_audio_running();
-// A looped sound to start once audio runs.
-void tandrel_js_sound_wait(int id);
+// A looped sound to start once audio runs: the page then calls tandrel_sound_loop(owner, id)
+// (web_sound.cpp).
+void tandrel_js_sound_wait(int id, void* owner);
 void tandrel_js_sound_upload(int id, const float* samples, int count, int sampleRate);
 void tandrel_js_sound_play(int id, int priority, int loop);
 void tandrel_js_sound_stop(int id);

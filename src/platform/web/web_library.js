@@ -25,8 +25,8 @@ mergeInto(LibraryManager.library, {
   tandrel_js_audio_running: function() {
     return TS.running() ? 1 : 0;
   },
-  tandrel_js_sound_wait: function(id) {
-    TS.waiting.add(id);
+  tandrel_js_sound_wait: function(id, owner) {
+    TS.waiting.set(id, owner);
   },
   tandrel_js_sound_upload: function(id, p, count, rate) {
     TS.upload(id, p, count, rate);

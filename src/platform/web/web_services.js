@@ -8,7 +8,7 @@ var TS = {
   master: null,
   buffers: new Map(), // sound id -> AudioBuffer
   voices: [], // {id, node, priority}
-  waiting: new Set(), // looped sounds asked for before audio was unlocked
+  waiting: new Map(), // looped sounds asked for before audio was unlocked -> their WebSound
   unlocked: false,
   maxVoices: 16,
 
@@ -91,12 +91,12 @@ var TS = {
     const ctx = TS.context();
     if (!ctx || (TS.unlocked && ctx.state === 'running')) return;
     TS.unlocked = true;
-    // The loops asked for before now start through the game's sound service, which
+    // The loops asked for before now start through the sound service that asked, which
     // synthesises and uploads them first.
     const start = () => {
       const loops = Array.from(TS.waiting);
       TS.waiting.clear();
-      loops.forEach((id) => Module['_tandrel_sound_loop'](id));
+      loops.forEach(([id, owner]) => Module['_tandrel_sound_loop'](owner, id));
     };
     if (ctx.state === 'running') start();
     else ctx.resume().then(start, () => {});
@@ -171,6 +171,6 @@ Module['tandrelSetHidden'] = (hidden) => TS.setHidden(hidden);
 Module['tandrelAudioState'] = () => ({
   unlocked: TS.unlocked,
   state: TS.audio ? TS.audio.state : 'none',
-  playing: TS.voices.map((v) => v.id).concat(Array.from(TS.waiting)),
+  playing: TS.voices.map((v) => v.id).concat(Array.from(TS.waiting.keys())),
 });
 Module['tandrelTakeDialogs'] = () => TS.dialogs.splice(0, TS.dialogs.length);

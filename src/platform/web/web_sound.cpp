@@ -1,5 +1,7 @@
 #include "platform/web/web_sound.h"
 
+#include <emscripten.h>
+
 #include "platform/web/web_bridge.h"
 #include "runtime/sound_bank.h"
 
@@ -10,7 +12,7 @@ void WebSound::play(int sound, int priority, bool loop) {
     // Before the player's first touch nothing can sound: a loop waits for it (and the page
     // plays it again then), a one-shot is dropped, and neither is synthesised yet.
     if (!tandrel_js_audio_running()) {
-        if (loop) tandrel_js_sound_wait(sound);
+        if (loop) tandrel_js_sound_wait(sound, this);
         return;
     }
     const SoundClip* clip = sounds_->find(sound);
@@ -38,3 +40,8 @@ bool WebSound::isPlaying(int sound) const {
 }
 
 }  // namespace tandrel
+
+// The page's call once audio runs, for each loop that waited (tandrel_js_sound_wait).
+extern "C" EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(tandrel::WebSound* sound, int id) {
+    if (sound) sound->play(id, 0, true);
+}

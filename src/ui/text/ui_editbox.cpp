@@ -101,6 +101,11 @@ void ui_editbox::focusTabOrder(int order) {
 
 // ============================================================================ events
 
+void ui_editbox::onCreate() {
+    ui_defaults::onCreate();
+    textInput(world()).add(*this, *this);
+}
+
 void ui_editbox::onStep() {
     if (uiRefresh == 1) uiRefresh = 0;
     if (!hasFocus()) return;

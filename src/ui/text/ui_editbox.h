@@ -4,6 +4,8 @@
 // repeats held editing keys, masks its text with uiPasswordChar, draws uiTextLabel to its left
 // and passes the focus along uiTabOrder (tab, shift and tab, the on-screen enter). With
 // uiInLineEditing 0 a press hands the entry to the platform's text-input dialog instead.
+// Typing in place without the kit's keyboard (uiPopupKeyboard 0), it is a text-input field:
+// focused, it wants the device's own keyboard (runtime/text_input.h).
 // Text is whole UTF-8 characters throughout: counted, cut and walked by code points, and
 // anything invalid is replaced before it is kept. It owns nothing; it works as well as the
 // child (uiAnchor) of another control as on its own.
@@ -11,12 +13,13 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/text_input.h"
 #include "ui/core/ui_defaults.h"
 #include "ui/text/text_cells.h"
 
 namespace tandrel {
 
-class ui_editbox : public ui_defaults {
+class ui_editbox : public ui_defaults, public TextInputField {
     TANDREL_TYPE(ui_editbox, ui_defaults)
 
   public:
@@ -65,10 +68,14 @@ class ui_editbox : public ui_defaults {
     // The characters now drawn (masked, unescaped), as the last draw found them.
     const std::string& shownText() const { return shown_; }
 
+    bool wantsTextInput() const override { return hasFocus() && typesWithOwnKeys(); }
+    bool wantsTextInputOnPress() const override { return takesPointer() && typesWithOwnKeys(); }
+
     void report(ReportWriter& out) const override;
 
   protected:
     const char* baseImageName() const override { return "ui_editbox"; }
+    void onCreate() override;
     void onStep() override;
     void onPointerPress() override;
     void onKeyDown(int code) override;
@@ -79,6 +86,8 @@ class ui_editbox : public ui_defaults {
     void onDraw(Canvas& canvas) override;
 
   private:
+    // Types in place, with the device's keys rather than the kit's keyboard.
+    bool typesWithOwnKeys() const { return uiInLineEditing == 1 && uiPopupKeyboard == 0; }
     void focusHere();
     void editKey(int code);
     void takeTyped();

@@ -1,4 +1,4 @@
-#include "platform/web/web_app.h"
+#include "front/web/web_app.h"
 
 #include "app/world_report.h"
 #include "runtime/report_writer.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The web front end: the world with the web canvas and services, driven frame by frame by
-// the page. The app owns all of it; the page keeps the app alive for the whole visit.
+// The game's web front end: the app host with the web backend's canvas and services
+// (src/platform/web), driven frame by frame by the page. The app owns all of it; the page keeps the
+// app alive for the whole visit.
 
 #include <cstdint>
 #include <memory>
@@ -36,10 +37,10 @@ class WebApp {
 
     World& world() { return app_.world(); }
     WebTextDialog& dialog() { return dialog_; }
-    WebSound& sound() { return sound_; }
     WebCanvas& canvas() { return *canvas_; }
     // Lets the autoplay player play from the next frame on, or stops it.
     void setAutoplay(bool on) { app_.setAutoplay(on); }
+    bool inGame() { return app_.inGame(); }
     // The run report, as the tandrel command writes it.
     std::string reportJson();
     // The report with the page's own members (screen size, frame rate, pause, pointer) for the

@@ -10,10 +10,9 @@
 #include <set>
 #include <string>
 
-#include "platform/web/web_app.h"
+#include "front/web/web_app.h"
 #include "runtime/sound_bank.h"
-#include "shell/globals.h"
-#include "ui/text/ui_editbox.h"
+#include "runtime/text_input.h"
 
 using tandrel::WebApp;
 
@@ -51,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE int tandrel_fps() {
 }
 // A game under way (the page keeps its own controls out of the way then).
 EMSCRIPTEN_KEEPALIVE int tandrel_in_game() {
-    return app ? globals(app->world()).inGame : 0;
+    return app && app->inGame() ? 1 : 0;
 }
 
 // kind: 0 move, 1 press, 2 release; coordinates in room pixels.
@@ -86,23 +85,15 @@ EMSCRIPTEN_KEEPALIVE void tandrel_paste(const char* utf8) {
     if (app && utf8) app->world().input().pasteText(utf8);
 }
 
-// Whether a press at this room point lands on an edit box that types in place without the
-// kit's keyboard (uiPopupKeyboard 0): the page then brings up the device's own keyboard, which
-// it may only do inside the press.
+// Whether a press at this room point lands on a control that it makes want the device's own
+// keyboard (an edit box that types in place without the kit's): the page then brings that
+// keyboard up, which it may only do inside the press.
 EMSCRIPTEN_KEEPALIVE int tandrel_text_field_at(double x, double y) {
-    if (!app) return 0;
-    auto* box = tandrel::World::cast<tandrel::ui_editbox>(
-        app->world().instanceAt(x, y, tandrel::ui_editbox::staticType()));
-    return box && box->takesPointer() && box->uiInLineEditing == 1 && box->uiPopupKeyboard == 0;
+    return app && tandrel::textInput(app->world()).wantedOnPressAt(app->world(), x, y) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void tandrel_autoplay(int on) {
     if (app) app->setAutoplay(on != 0);
-}
-
-// A looped sound that waited for audio to be unlocked.
-EMSCRIPTEN_KEEPALIVE void tandrel_sound_loop(int id) {
-    if (app) app->sound().play(id, 0, true);
 }
 
 // Paints a picture or synthesises a sound that no frame has needed yet; false when all are
