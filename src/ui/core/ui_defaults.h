@@ -171,6 +171,10 @@ class ui_defaults : public Instance {
     ui_defaults* anchor() const;
     // Changes the base image and takes its size as the base size, as creation does.
     void setBaseImage(ImageId image);
+    // The style of the control's text from its fields: uiFont, uiAlign across, uiXscale,
+    // uiYscale and uiTextColor. Its top lies at the y drawn to, for the controls that work out
+    // the text's top themselves; those that leave it to uiAlignV pass vAlignOf(uiAlignV).
+    TextStyle textStyle(VAlign valign = VAlign::top) const;
 
     // ------------------------------------------------------------------ event protocol
     enum class Reach { typeOnly, instanceOrType };
@@ -211,9 +215,14 @@ class ui_defaults : public Instance {
     void onDraw(Canvas& canvas) override;
     void onEndDraw(Canvas& canvas) override;
 
-    // Focus taking as a press on this control does it (descendants' press handlers call it
-    // through ui_defaults::onPointerPress).
+    // Focus taking as a press on this control does it: a form control that can take the
+    // focus and takes the pointer (descendants' press handlers call it through
+    // ui_defaults::onPointerPress).
     void takeFocus();
+    // The focus here, asked for no press (a focus passed along the tab order): every control
+    // learns that this one holds it (uiFocusID) and looks again (uiRefresh), and only this one
+    // keeps isFocused.
+    void focusHere();
 
   private:
     void startAnimationFromRequest();

@@ -52,6 +52,8 @@ class ScrollList : public ui_defaults {
     void wrapMemo();
     // Ends a drag: a tap picks and reports, a quick drag starts a fling.
     void releaseHandling();
+    // The picked row's text, items[itemindex]; nullptr while itemindex names no row.
+    const std::string* pickedItem() const;
 
     void report(ReportWriter& out) const override;
 
@@ -85,8 +87,6 @@ class ScrollList : public ui_defaults {
     // One step of the scroll indicators' pulse.
     void pulseArrows();
     // --- drawing shared by the lists (list_rows.cpp) ---------------------------------------
-    // The text style of rows: font, scales, alignment across, and a colour.
-    TextStyle rowStyle(Color color) const;
     // The rounded background in uiBackColor (when `fill`) and its outline in
     // uiBorderBackColor.
     void drawBack(Canvas& canvas, double x1, double y1, double x2, double y2, bool fill) const;

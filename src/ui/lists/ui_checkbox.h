@@ -17,8 +17,6 @@ inline constexpr int ticked = 2;
 // Where a check caption's alignment anchor lies in a control of width w: the caption keeps
 // 40 pixels clear for the tick square.
 double checkCaptionAnchor(int align, double left, double w);
-// The style of a check caption: the control's font, alignment, text scale and colour.
-TextStyle checkCaptionStyle(const ui_defaults& c);
 
 class ui_checkbox : public ui_defaults {
     TANDREL_TYPE(ui_checkbox, ui_defaults)

@@ -79,7 +79,6 @@ class ui_editbox : public ui_defaults {
     void onDraw(Canvas& canvas) override;
 
   private:
-    void focusHere();
     void editKey(int code);
     void takeTyped();
     void backspace();

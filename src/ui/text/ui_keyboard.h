@@ -112,6 +112,12 @@ class ui_keyboard : public ui_defaults {
     void hide();
     void relabel();
     void keepInSight(const ui_defaults& box);
+    // How far the screen slides for a box to stay in sight above the board, with room to
+    // spare: 0 or less when it is in sight unslid.
+    double slideFor(const ui_defaults& box) const;
+    // Slides every control that slides to `slide` above its start, and keeps them for the
+    // hide to send back.
+    void slideScreen(double slide);
     // Blocks every control but its own parts whose box overlaps `covered`, until the hide.
     void blockUnder(const Box& covered);
     void destroyKeys();
