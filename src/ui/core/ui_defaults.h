@@ -5,6 +5,9 @@
 // request and effect fields into animations, fades, zooms, anchoring and hover looks.
 // A control owns the animation controllers that act on it and destroys them with itself;
 // uiAnchor, uiEventObject and uiFocusID are references, never owned.
+// Route of a report: uiEventNum on the event object (this control the sender), then the click:
+// notification 10 on itself, which plays uiClickSound or runs its click routine. Size requests
+// (11) and animation starts (12) are notifications on itself too.
 
 #include <functional>
 #include <string>

@@ -4,6 +4,11 @@
 // that ends a drag, the wheel and the credits roll; the tap test, the wrap of uiMemo, the
 // pick report and the pulse of the scroll indicators. The lists differ in their axis and
 // fling constants (Axis) and in the hooks below.
+// Route of a tap: the release raises kRelease on the list itself (so do a leave, the wheel and
+// an over-pull that end a drag); a tap sets itemindex and reportPick raises uiEventNum on the
+// event object, then on the combobox (uiComboID), and plays the click (10 on itself). The
+// windowed lists tell the event object later (windowed_list.h). A step with a uiMemo raises
+// kWrap on the list itself.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // ui_checkbox: one caption with a tick square at its right end. A press flips `checked` at
 // once, before the release, and reports notification 0 to an object type (a type-only
-// reporter), whatever uiEventNum holds. It owns nothing.
+// reporter), whatever uiEventNum holds, then plays its click (10 on itself). It owns nothing.
 
 #include "ui/core/ui_defaults.h"
 #include "ui/core/word_wrap.h"

@@ -5,6 +5,11 @@
 // slides the screen up when that box would lie under it (and back by the same amount), hands
 // every key to the focused edit box and slides away when the focus leaves the edit boxes.
 // It owns its keys: they are made with its layout and destroyed with it or with the room.
+// Route of a key, in order: the key's completed press raises kKeyPressed on the board (its
+// event object; the key is the sender); the board sets the focused edit box's keyboard_press
+// and raises ui_editbox::kKeyboardPress on it; after an enter (which moves the focus along the
+// tab order) the board raises kReportEnter on itself, which raises uiEventNum on its event
+// object; last the key plays its click (10 on itself).
 
 #include <array>
 #include <cstdint>
