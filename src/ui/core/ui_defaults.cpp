@@ -40,17 +40,6 @@ VAlign vAlignOf(int align) {
     return align == 1 ? VAlign::middle : align == 2 ? VAlign::bottom : VAlign::top;
 }
 
-TextStyle ui_defaults::textStyle(VAlign valign) const {
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = valign;
-    style.xscale = uiXscale;
-    style.yscale = uiYscale;
-    style.color = uiTextColor;
-    return style;
-}
-
 // ============================================================================ creation
 
 void ui_defaults::onCreate() {

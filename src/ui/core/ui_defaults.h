@@ -175,9 +175,13 @@ class ui_defaults : public Instance {
     // Changes the base image and takes its size as the base size, as creation does.
     void setBaseImage(ImageId image);
     // The style of the control's text from its fields: uiFont, uiAlign across, uiXscale,
-    // uiYscale and uiTextColor. Its top lies at the y drawn to, for the controls that work out
-    // the text's top themselves; those that leave it to uiAlignV pass vAlignOf(uiAlignV).
-    TextStyle textStyle(VAlign valign = VAlign::top) const;
+    // uiYscale and uiTextColor, or another colour (a highlighted row, a focused box). Its top
+    // lies at the y drawn to, for the controls that work out the text's top themselves; those
+    // that leave it to uiAlignV pass vAlignOf(uiAlignV).
+    TextStyle textStyle(Color color, VAlign valign = VAlign::top) const;
+    TextStyle textStyle(VAlign valign = VAlign::top) const {
+        return textStyle(uiTextColor, valign);
+    }
 
     // ------------------------------------------------------------------ event protocol
     enum class Reach { typeOnly, instanceOrType };
@@ -239,5 +243,17 @@ class ui_defaults : public Instance {
 // Text alignment numbers (0, 1, 2) as canvas alignments.
 HAlign hAlignOf(int align);
 VAlign vAlignOf(int align);
+
+// Inline: every control's drawing asks for it, once a text or more.
+inline TextStyle ui_defaults::textStyle(Color color, VAlign valign) const {
+    TextStyle style;
+    style.font = uiFont;
+    style.halign = hAlignOf(uiAlign);
+    style.valign = valign;
+    style.xscale = uiXscale;
+    style.yscale = uiYscale;
+    style.color = color;
+    return style;
+}
 
 }  // namespace tandrel

@@ -19,9 +19,8 @@ void ScrollList::drawBack(Canvas& canvas, double x1, double y1, double x2, doubl
 
 void ScrollList::drawTitle(Canvas& canvas, const Box& b, double y) const {
     if (uiTextLabel.empty()) return;
-    TextStyle style = textStyle();
+    TextStyle style = textStyle(uiBorderColor);
     style.halign = HAlign::center;
-    style.color = uiBorderColor;
     canvas.text(b.left + std::trunc(b.width / 2), y, uiTextLabel, style);
 }
 
@@ -38,8 +37,7 @@ void ScrollList::drawTextRow(Canvas& canvas, int index, double left, double top,
     const std::string text =
         trimToWidth(canvas, uiFont, items[static_cast<std::size_t>(index)], width, uiXscale, 2);
     if (!text.empty()) {
-        TextStyle style = textStyle();
-        if (hilite) style.color = uiHiliteColor;
+        const TextStyle style = textStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1   ? left + std::trunc(width / 2)
                           : uiAlign == 2 ? left + width - 5
                                          : left + 5;
