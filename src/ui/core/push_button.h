@@ -3,6 +3,8 @@
 // pointer handling (press, hold, leave, release), the completed press of frame timer 0 and the
 // shadow, face and blink. Not an object type of its own: each button type derives from it and
 // names ui_defaults as its parent type.
+// Route of a press: the release sets frame timer 0, which completes the press: uiEventNum on
+// the event object, then the click (10 on itself); reportEvent in ui_defaults.h.
 
 #include "ui/core/ui_defaults.h"
 #include "ui/core/word_wrap.h"

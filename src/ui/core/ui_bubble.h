@@ -4,6 +4,8 @@
 // out in a label of its own, grows taller when the text needs it, closes after a time that
 // depends on the message's length or when tapped, and destroys itself once closing has made
 // it invisible. The bubble owns its label (curLB) and destroys it with itself.
+// Route: a step that finds a new text raises kLayout on the bubble itself, which raises
+// ui_label::kWrap on its label and sets frame timer 0; the timer raises kClose on itself.
 
 #include <string>
 

@@ -47,14 +47,7 @@ void ui_button::onDraw(Canvas& canvas) {
     const double ty = uiAlignV == 1   ? b.top + std::trunc((b.height - th) / 2)
                       : uiAlignV == 2 ? b.top + b.height - th
                                       : b.top + 5;
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = VAlign::top;
-    style.xscale = uiXscale;
-    style.yscale = uiYscale;
-    style.color = uiTextColor;
-    canvas.text(hx + off, ty + off, caption, style);
+    canvas.text(hx + off, ty + off, caption, textStyle());
 }
 
 }  // namespace tandrel

@@ -83,15 +83,13 @@ void ui_button_ani::onDraw(Canvas& canvas) {
     double vy = uiAlignV == 1 ? oy + h / 2 : uiAlignV == 2 ? oy + h - 5 : oy + 5;
     if (uiTextFixedX != -1) hx = x + off + uiTextFixedX;
     if (uiTextFixedY != -1) vy = y + off + uiTextFixedY;
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = vAlignOf(uiAlignV);
-    style.color = uiTextColor;
+    TextStyle style = textStyle(vAlignOf(uiAlignV));
     if (uiTextFixed == 0) {
-        style.xscale = uiXscale * zx;
-        style.yscale = uiYscale * zy;
+        style.xscale *= zx;
+        style.yscale *= zy;
         style.angle = rotation;
+    } else {
+        style.xscale = style.yscale = 1;  // fixed: unscaled, and unrotated as it starts
     }
     if (!caption.empty()) canvas.text(hx + off, vy + off, caption, style);
 

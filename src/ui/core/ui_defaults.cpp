@@ -20,6 +20,16 @@ struct FocusPress {
     bool cleared = false;
 };
 
+// What every control knows of the focus: who holds it (no one: noone), none of them focused
+// yet, and a change to look at.
+void tellFocus(World& w, Handle holder) {
+    w.each<ui_defaults>([holder](ui_defaults& c) {
+        c.uiFocusID = holder;
+        c.isFocused = 0;
+        c.uiRefresh = 1;
+    });
+}
+
 }  // namespace
 
 HAlign hAlignOf(int align) {
@@ -84,12 +94,11 @@ void ui_defaults::onPointerPress() {
 void ui_defaults::takeFocus() {
     if (inForm == 0 || canfocus == 0) return;
     if (!takesPointer()) return;
-    const Handle me = handle();
-    world().each<ui_defaults>([me](ui_defaults& c) {
-        c.uiFocusID = me;
-        c.isFocused = 0;
-        c.uiRefresh = 1;
-    });
+    focusHere();
+}
+
+void ui_defaults::focusHere() {
+    tellFocus(world(), handle());
     isFocused = 1;
 }
 
@@ -105,11 +114,7 @@ void ui_defaults::onGlobalPress() {
     }
     if (press.insideAny || press.cleared) return;
     press.cleared = true;
-    w.each<ui_defaults>([](ui_defaults& c) {
-        c.isFocused = 0;
-        c.uiFocusID = noone;
-        c.uiRefresh = 1;
-    });
+    tellFocus(w, noone);
 }
 
 // ============================================================================ event protocol

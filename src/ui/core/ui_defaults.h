@@ -5,6 +5,9 @@
 // request and effect fields into animations, fades, zooms, anchoring and hover looks.
 // A control owns the animation controllers that act on it and destroys them with itself;
 // uiAnchor, uiEventObject and uiFocusID are references, never owned.
+// Route of a report: uiEventNum on the event object (this control the sender), then the click:
+// notification 10 on itself, which plays uiClickSound or runs its click routine. Size requests
+// (11) and animation starts (12) are notifications on itself too.
 
 #include <functional>
 #include <string>
@@ -171,6 +174,14 @@ class ui_defaults : public Instance {
     ui_defaults* anchor() const;
     // Changes the base image and takes its size as the base size, as creation does.
     void setBaseImage(ImageId image);
+    // The style of the control's text from its fields: uiFont, uiAlign across, uiXscale,
+    // uiYscale and uiTextColor, or another colour (a highlighted row, a focused box). Its top
+    // lies at the y drawn to, for the controls that work out the text's top themselves; those
+    // that leave it to uiAlignV pass vAlignOf(uiAlignV).
+    TextStyle textStyle(Color color, VAlign valign = VAlign::top) const;
+    TextStyle textStyle(VAlign valign = VAlign::top) const {
+        return textStyle(uiTextColor, valign);
+    }
 
     // ------------------------------------------------------------------ event protocol
     enum class Reach { typeOnly, instanceOrType };
@@ -211,9 +222,14 @@ class ui_defaults : public Instance {
     void onDraw(Canvas& canvas) override;
     void onEndDraw(Canvas& canvas) override;
 
-    // Focus taking as a press on this control does it (descendants' press handlers call it
-    // through ui_defaults::onPointerPress).
+    // Focus taking as a press on this control does it: a form control that can take the
+    // focus and takes the pointer (descendants' press handlers call it through
+    // ui_defaults::onPointerPress).
     void takeFocus();
+    // The focus here, asked for no press (a focus passed along the tab order): every control
+    // learns that this one holds it (uiFocusID) and looks again (uiRefresh), and only this one
+    // keeps isFocused.
+    void focusHere();
 
   private:
     void startAnimationFromRequest();
@@ -227,5 +243,17 @@ class ui_defaults : public Instance {
 // Text alignment numbers (0, 1, 2) as canvas alignments.
 HAlign hAlignOf(int align);
 VAlign vAlignOf(int align);
+
+// Inline: every control's drawing asks for it, once a text or more.
+inline TextStyle ui_defaults::textStyle(Color color, VAlign valign) const {
+    TextStyle style;
+    style.font = uiFont;
+    style.halign = hAlignOf(uiAlign);
+    style.valign = valign;
+    style.xscale = uiXscale;
+    style.yscale = uiYscale;
+    style.color = color;
+    return style;
+}
 
 }  // namespace tandrel

@@ -33,7 +33,7 @@ void ui_label::onDraw(Canvas& canvas) {
     ui_defaults::onDraw(canvas);
     if (drawsNothing()) return;
 
-    TextStyle style;
+    TextStyle style = textStyle(vAlignOf(uiAlignV));
     style.angle = uiAngle + uiAniWobble;
     style.xscale = uiXscale + uiAniPulse;
     style.yscale = uiYscale + uiAniPulse;
@@ -44,9 +44,6 @@ void ui_label::onDraw(Canvas& canvas) {
         else
             style.xscale = uiXscale - uiAniPulse;
     }
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = vAlignOf(uiAlignV);
 
     const Box b = box();
     if (lasttext != uiTextValue) {

@@ -4,6 +4,9 @@
 // theirs; enabled or shown again, it gives their own state back. It can be made modal, so that
 // every control outside it ignores the pointer. It holds handles to its children, never owns
 // them.
+// Route: the step that finds uiEnabled or uiVisible changed raises kPush (now off) or kRestore
+// (now on) on the panel itself; one that finds uiSetModal changed raises kModalOn or
+// kModalOff on itself.
 
 #include <vector>
 

@@ -9,16 +9,6 @@
 
 namespace tandrel {
 
-TextStyle ScrollList::rowStyle(Color color) const {
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.xscale = uiXscale;
-    style.yscale = uiYscale;
-    style.color = color;
-    return style;
-}
-
 void ScrollList::drawBack(Canvas& canvas, double x1, double y1, double x2, double y2,
                           bool fill) const {
     if (fill)
@@ -29,7 +19,7 @@ void ScrollList::drawBack(Canvas& canvas, double x1, double y1, double x2, doubl
 
 void ScrollList::drawTitle(Canvas& canvas, const Box& b, double y) const {
     if (uiTextLabel.empty()) return;
-    TextStyle style = rowStyle(uiBorderColor);
+    TextStyle style = textStyle(uiBorderColor);
     style.halign = HAlign::center;
     canvas.text(b.left + std::trunc(b.width / 2), y, uiTextLabel, style);
 }
@@ -47,7 +37,7 @@ void ScrollList::drawTextRow(Canvas& canvas, int index, double left, double top,
     const std::string text =
         trimToWidth(canvas, uiFont, items[static_cast<std::size_t>(index)], width, uiXscale, 2);
     if (!text.empty()) {
-        const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
+        const TextStyle style = textStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1   ? left + std::trunc(width / 2)
                           : uiAlign == 2 ? left + width - 5
                                          : left + 5;

@@ -137,6 +137,11 @@ void ScrollList::endDrag(bool mayPick) {
 
 // ============================================================================ report
 
+const std::string* ScrollList::pickedItem() const {
+    if (itemindex < 0 || itemindex >= static_cast<int>(items.size())) return nullptr;
+    return &items[static_cast<std::size_t>(itemindex)];
+}
+
 void ScrollList::notifyCombo() {
     if (uiEventNum < 0 || uiComboID.none()) return;
     if (world().get(uiComboID)) world().notify(uiComboID, uiEventNum, *this);

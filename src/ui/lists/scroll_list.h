@@ -4,6 +4,11 @@
 // that ends a drag, the wheel and the credits roll; the tap test, the wrap of uiMemo, the
 // pick report and the pulse of the scroll indicators. The lists differ in their axis and
 // fling constants (Axis) and in the hooks below.
+// Route of a tap: the release raises kRelease on the list itself (so do a leave, the wheel and
+// an over-pull that end a drag); a tap sets itemindex and reportPick raises uiEventNum on the
+// event object, then on the combobox (uiComboID), and plays the click (10 on itself). The
+// windowed lists tell the event object later (windowed_list.h). A step with a uiMemo raises
+// kWrap on the list itself.
 
 #include <cstdint>
 #include <string>
@@ -52,6 +57,8 @@ class ScrollList : public ui_defaults {
     void wrapMemo();
     // Ends a drag: a tap picks and reports, a quick drag starts a fling.
     void releaseHandling();
+    // The picked row's text, items[itemindex]; nullptr while itemindex names no row.
+    const std::string* pickedItem() const;
 
     void report(ReportWriter& out) const override;
 
@@ -85,8 +92,6 @@ class ScrollList : public ui_defaults {
     // One step of the scroll indicators' pulse.
     void pulseArrows();
     // --- drawing shared by the lists (list_rows.cpp) ---------------------------------------
-    // The text style of rows: font, scales, alignment across, and a colour.
-    TextStyle rowStyle(Color color) const;
     // The rounded background in uiBackColor (when `fill`) and its outline in
     // uiBorderBackColor.
     void drawBack(Canvas& canvas, double x1, double y1, double x2, double y2, bool fill) const;

@@ -11,16 +11,6 @@ double checkCaptionAnchor(int align, double left, double w) {
     return align == 1 ? left + std::trunc((w - 40) / 2) : align == 2 ? left + w - 40 : left + 5;
 }
 
-TextStyle checkCaptionStyle(const ui_defaults& c) {
-    TextStyle style;
-    style.font = c.uiFont;
-    style.halign = hAlignOf(c.uiAlign);
-    style.xscale = c.uiXscale;
-    style.yscale = c.uiYscale;
-    style.color = c.uiTextColor;
-    return style;
-}
-
 void ui_checkbox::onPointerPress() {
     ui_defaults::onPointerPress();
     if (!takesPointer()) return;
@@ -44,7 +34,7 @@ void ui_checkbox::onDraw(Canvas& canvas) {
     const std::string& caption = caption_.get(canvas, uiFont, uiTextValue, b.width - 40, uiXscale);
     if (!caption.empty()) {
         canvas.text(checkCaptionAnchor(uiAlign, b.left, b.width) + 5, b.top + margin, caption,
-                    checkCaptionStyle(*this));
+                    textStyle());
     }
 
     const double tickTop = std::trunc((b.height - spriteHeight() * uiYscale) / 2);

@@ -1,7 +1,7 @@
 #pragma once
 // ui_checkbox: one caption with a tick square at its right end. A press flips `checked` at
 // once, before the release, and reports notification 0 to an object type (a type-only
-// reporter), whatever uiEventNum holds. It owns nothing.
+// reporter), whatever uiEventNum holds, then plays its click (10 on itself). It owns nothing.
 
 #include "ui/core/ui_defaults.h"
 #include "ui/core/word_wrap.h"
@@ -17,8 +17,6 @@ inline constexpr int ticked = 2;
 // Where a check caption's alignment anchor lies in a control of width w: the caption keeps
 // 40 pixels clear for the tick square.
 double checkCaptionAnchor(int align, double left, double w);
-// The style of a check caption: the control's font, alignment, text scale and colour.
-TextStyle checkCaptionStyle(const ui_defaults& c);
 
 class ui_checkbox : public ui_defaults {
     TANDREL_TYPE(ui_checkbox, ui_defaults)

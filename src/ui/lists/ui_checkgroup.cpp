@@ -40,7 +40,7 @@ void ui_checkgroup::drawTitle(Canvas& canvas, const Box& b) {
     const double band = canvas.textHeight(uiFont, uiTextLabel) + 5;
     canvas.roundRect(b.left, b.top - band, b.right(), b.top, uiRadiusX, uiRadiusY,
                      uiBorderBackColor, uiBorderBackColor, false);
-    TextStyle style = checkCaptionStyle(*this);
+    TextStyle style = textStyle();
     style.halign = HAlign::center;
     style.color = uiBorderColor;
     canvas.text(b.left + std::trunc(b.width / 2), b.top - band + 2, uiTextLabel, style);
@@ -61,7 +61,7 @@ void ui_checkgroup::onDraw(Canvas& canvas) {
                          uiBorderBackColor, uiBorderBackColor, true);
     }
 
-    const TextStyle style = checkCaptionStyle(*this);
+    const TextStyle style = textStyle();
     const double anchor = checkCaptionAnchor(uiAlign, b.left, b.width);
     const double tickTop = std::trunc((lineheight - spriteHeight()) / 2);
     captions_.resize(items.size(), TrimmedText(2));

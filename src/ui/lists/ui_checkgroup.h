@@ -2,7 +2,8 @@
 // ui_checkgroup: a fixed column of captions, each with a tick square. In single-choice mode
 // (uiMultiSelect 0) the tick follows itemindex, the row last pressed; with several ticks
 // allowed each press flips its row's entry in itemschecked. A press acts at once and reports
-// uiEventNum to an object type (a type-only reporter). It owns nothing.
+// uiEventNum to an object type (a type-only reporter), then plays its click (10 on itself). It
+// owns nothing.
 
 #include <string>
 #include <vector>

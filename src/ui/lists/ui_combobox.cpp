@@ -123,12 +123,14 @@ void ui_combobox::onNotify(int number, Instance& sender) {
 }
 
 void ui_combobox::pick(const Instance& sender) {
-    // ScrollList is a C++ base of the lists, not an object type: ask C++.
-    const auto* list = dynamic_cast<const ScrollList*>(&sender);
-    if (!list || list->itemindex < 0) return;
-    // An index past the list's rows names no choice.
-    if (list->itemindex >= static_cast<int>(list->items.size())) return;
-    uiTextValue = list->items[static_cast<std::size_t>(list->itemindex)];
+    // Only its open list picks for it: another sender of notification 0 (a list that other
+    // code wired here, say) changes nothing.
+    const ui_listbox* list = world().get<ui_listbox>(lookupid);
+    if (!list || &sender != list) return;
+    // An index below 0 or past the list's rows names no choice.
+    const std::string* row = list->pickedItem();
+    if (!row) return;
+    uiTextValue = *row;
     itemindex = list->itemindex;
     modified = 1;
     notifyEventObject(Reach::typeOnly);
@@ -154,16 +156,10 @@ void ui_combobox::onDraw(Canvas& canvas) {
         std::trunc((b.height - canvas.textHeight(uiFont, uiTextValue) * uiYscale) / 2);
     const std::string shown = trimToWidth(canvas, uiFont, uiTextValue, b.width, uiXscale, 3);
     if (!shown.empty()) {
-        TextStyle style;
-        style.font = uiFont;
-        style.halign = hAlignOf(uiAlign);
-        style.xscale = uiXscale;
-        style.yscale = uiYscale;
-        style.color = uiTextColor;
         const double anchor = uiAlign == 1   ? b.left + std::trunc(b.width / 2)
                               : uiAlign == 2 ? b.left + b.width - 5
                                              : b.left + 5;
-        canvas.text(anchor, b.top + margin, shown, style);
+        canvas.text(anchor, b.top + margin, shown, textStyle());
     }
     canvas.image(sprite, uiDrawArrowUp == 1 ? kArrowUp : kArrowDown, b.left + b.width - 34,
                  b.top + (b.height - spriteHeight()) / 2 + 1);

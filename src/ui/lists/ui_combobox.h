@@ -7,6 +7,11 @@
 // without a choice. The controls the open list covers ignore the pointer until it closes. The
 // combobox owns its open list (lookupid) and destroys it on the close and with itself; either
 // way its blocks of the covered controls (pointer_blocks.h) end.
+// Route of a pick, in order: the tap's release raises kRelease on the open list itself; the
+// list raises kPick on the combobox (its uiComboID; the list is the sender and has no event
+// object of its own), which takes the row only from its own open list (lookupid), raises
+// uiEventNum on its event object, sets the close timer and plays its click (10 on itself);
+// last the list plays its click (10 on itself). The close timer destroys the list.
 
 #include <string>
 #include <vector>
@@ -19,7 +24,7 @@ class ui_combobox : public ui_defaults {
     TANDREL_TYPE(ui_combobox, ui_defaults)
 
   public:
-    static constexpr int kPick = 0;        // from the open list: its itemindex is the choice
+    static constexpr int kPick = 0;        // from the open list: its picked row is the choice
     static constexpr int kCloseTimer = 0;  // frame timer: the close
     static constexpr int kArrowDown = 4;   // frames of the base image
     static constexpr int kArrowUp = 5;

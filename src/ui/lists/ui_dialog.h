@@ -5,6 +5,11 @@
 // fades out, gives the pointer back and reports to one instance or an object type. It owns
 // its nine children (title, subtitle, checkbox, four buttons, two edit boxes) and destroys
 // them with itself; destroyed while modal, its blocks (pointer_blocks.h) end first.
+// Route of a button, in order: the button's completed press raises kButtonPressed on the
+// dialog (its event object; the button is the sender), which records the result, asks for the
+// end of its modality (uiSetModal 0) and raises uiEventNum on its own event object; then the
+// button plays its click (10 on itself). The step after a change of uiSetModal raises
+// kModalOn or kModalOff on the dialog itself.
 
 #include <array>
 #include <string>

@@ -123,7 +123,7 @@ void ui_listbox_horz::drawItem(Canvas& canvas, int index, double s, double tw, d
 
     const std::string caption = trimToWidth(canvas, uiFont, items[i], tw, uiXscale, 2);
     if (!caption.empty()) {
-        const TextStyle style = rowStyle(hilite ? uiHiliteColor : uiTextColor);
+        const TextStyle style = textStyle(hilite ? uiHiliteColor : uiTextColor);
         const double ax = uiAlign == 1 ? std::trunc(tw / 2) : uiAlign == 2 ? tw - 5 : 5;
         const double ay = uiAlignV == 1   ? std::trunc(height / 2)
                           : uiAlignV == 2 ? height - canvas.textHeight(uiFont, "Xypg")

@@ -5,6 +5,9 @@
 // object some frames after the tap, and a flag that sends the list back to its start. The
 // surface is made again when the platform lost it or the box outgrew it, and freed at destroy
 // and at room end.
+// Route of a tap: kRelease on the list itself as in scroll_list.h; then uiEventNum on the
+// combobox (uiComboID) and the click (10 on itself) at once, and frame timer 0, uiDelayEvent
+// frames later, raises uiEventNum on the event object.
 
 #include <vector>
 

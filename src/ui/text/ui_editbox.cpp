@@ -80,17 +80,6 @@ void ui_editbox::editKey(int code) {
 
 // ============================================================================ focus
 
-void ui_editbox::focusHere() {
-    const Handle me = handle();
-    world().each<ui_defaults>([me](ui_defaults& c) {
-        c.uiFocusID = me;
-        c.isFocused = 0;
-        c.uiRefresh = 1;
-    });
-    isFocused = 1;
-    cursor_pos = length();
-}
-
 void ui_editbox::focusTabOrder(int order) {
     if (order <= 0) return;
     World& w = world();
@@ -189,6 +178,7 @@ void ui_editbox::onNotify(int number, Instance& sender) {
     ui_defaults::onNotify(number, sender);
     if (number == kTakeFocus) {
         focusHere();
+        cursor_pos = length();
     } else if (number == kKeyboardPress) {
         if (keyboard_press.empty()) return;
         std::string press;

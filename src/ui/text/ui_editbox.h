@@ -9,6 +9,11 @@
 // Text is whole UTF-8 characters throughout: counted, cut and walked by code points, and
 // anything invalid is replaced before it is kept. It owns nothing; it works as well as the
 // child (uiAnchor) of another control as on its own.
+// Routes: tab, shift and tab, and the on-screen enter raise kTakeFocus on every control of the
+// next (or previous) uiTabOrder; an edit box there takes the focus as a press would and puts
+// its caret at the end. The on-screen keyboard hands its keys over with kKeyboardPress. A
+// press with an event object raises uiEventNum on its type (no click); a confirmed dialog
+// answer raises kAnswered there (dialog_answer.h).
 
 #include <cstdint>
 #include <string>
@@ -88,7 +93,6 @@ class ui_editbox : public ui_defaults, public TextInputField {
   private:
     // Types in place, with the device's keys rather than the kit's keyboard.
     bool typesWithOwnKeys() const { return uiInLineEditing == 1 && uiPopupKeyboard == 0; }
-    void focusHere();
     void editKey(int code);
     void takeTyped();
     void backspace();

@@ -71,13 +71,7 @@ void ui_editbox::onDraw(Canvas& canvas) {
     canvas.roundRect(b.left, b.top, b.right(), b.bottom(), uiRadiusX, uiRadiusY, back, back, false);
 
     const std::string drawn = escapeHashes(shown_);
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = VAlign::top;
-    style.xscale = uiXscale;
-    style.yscale = uiYscale;
-    style.color = focus ? uiFocusTextColor : uiTextColor;
+    const TextStyle style = textStyle(focus ? uiFocusTextColor : uiTextColor);
     if (!drawn.empty()) {
         const double margin =
             std::trunc((b.height - canvas.textHeight(uiFont, drawn) * uiYscale) / 2);

@@ -261,17 +261,9 @@ void ui_keyboard::show() {
     const double sw = uiGUIWidth;
     slid_.clear();
     guiSlide = 0;
-    // The focused box must stay in sight above the board, with room to spare.
     if (auto* f = w.get<ui_defaults>(uiFocusID)) {
-        const double slide = f->yStart + f->boxHeight() + 50 * yfc - boardy;
-        if (slide > 0) {
-            guiSlide = slide;
-            w.each<ui_defaults>([&](ui_defaults& c) {
-                if (!slides(c)) return;
-                slideTo(c, c.yStart - guiSlide);
-                slid_.push_back(c.handle());
-            });
-        }
+        const double slide = slideFor(*f);
+        if (slide > 0) slideScreen(slide);
     }
     blockUnder(Box{0, boardy + guiSlide, sw, boardh});
 
@@ -311,20 +303,27 @@ void ui_keyboard::hide() {
 void ui_keyboard::keepInSight(const ui_defaults& box) {
     const double top = box.yStart - guiSlide, bottom = top + box.boxHeight() + 50 * yfc;
     if (top >= 0 && bottom <= boardy) return;
-    const double slide = std::max(0.0, box.yStart + box.boxHeight() + 50 * yfc - boardy);
+    const double slide = std::max(0.0, slideFor(box));
     if (slide == guiSlide) return;
-    World& w = world();
-    pointerBlocks(w).release(*this);
+    pointerBlocks(world()).release(*this);
     const double further = slide - guiSlide;
+    slideScreen(slide);
+    // What lies under the board once the controls have moved, in their positions now.
+    blockUnder(Box{0, boardy + further, uiGUIWidth, boardh});
+}
+
+double ui_keyboard::slideFor(const ui_defaults& box) const {
+    return box.yStart + box.boxHeight() + 50 * yfc - boardy;
+}
+
+void ui_keyboard::slideScreen(double slide) {
     slid_.clear();
     guiSlide = slide;
-    w.each<ui_defaults>([&](ui_defaults& c) {
+    world().each<ui_defaults>([&](ui_defaults& c) {
         if (!slides(c)) return;
         slideTo(c, c.yStart - guiSlide);
         slid_.push_back(c.handle());
     });
-    // What lies under the board once the controls have moved, in their positions now.
-    blockUnder(Box{0, boardy + further, uiGUIWidth, boardh});
 }
 
 void ui_keyboard::blockUnder(const Box& covered) {

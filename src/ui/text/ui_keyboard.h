@@ -5,6 +5,11 @@
 // slides the screen up when that box would lie under it (and back by the same amount), hands
 // every key to the focused edit box and slides away when the focus leaves the edit boxes.
 // It owns its keys: they are made with its layout and destroyed with it or with the room.
+// Route of a key, in order: the key's completed press raises kKeyPressed on the board (its
+// event object; the key is the sender); the board sets the focused edit box's keyboard_press
+// and raises ui_editbox::kKeyboardPress on it; after an enter (which moves the focus along the
+// tab order) the board raises kReportEnter on itself, which raises uiEventNum on its event
+// object; last the key plays its click (10 on itself).
 
 #include <array>
 #include <cstdint>
@@ -112,6 +117,12 @@ class ui_keyboard : public ui_defaults {
     void hide();
     void relabel();
     void keepInSight(const ui_defaults& box);
+    // How far the screen slides for a box to stay in sight above the board, with room to
+    // spare: 0 or less when it is in sight unslid.
+    double slideFor(const ui_defaults& box) const;
+    // Slides every control that slides to `slide` above its start, and keeps them for the
+    // hide to send back.
+    void slideScreen(double slide);
     // Blocks every control but its own parts whose box overlaps `covered`, until the hide.
     void blockUnder(const Box& covered);
     void destroyKeys();

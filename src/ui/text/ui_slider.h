@@ -4,6 +4,9 @@
 // uiInterval at each draw, clicks when the stepped value changed, is reported to an object type (a
 // type-only reporter, no click with the report) at every held frame of a drag, and is written into
 // the uiTextValue of uiUpdateLabel. It refers to that label, never owns it.
+// Route: every held frame of a drag and its release raise kUpdate on the slider itself, which
+// plays the click (10 on itself) if the stepped value changed, then raises uiEventNum on the
+// event object.
 
 #include <string>
 

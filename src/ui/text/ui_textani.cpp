@@ -125,10 +125,8 @@ void ui_textani::onDraw(Canvas& canvas) {
         placeInRow();
     applyEffect();
 
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = vAlignOf(uiAlignV);
+    // Every letter sets its own scale, angle, colour and opacity.
+    TextStyle style = textStyle(vAlignOf(uiAlignV));
     const int last = std::min(lastShown_, letterCount());
     for (int i = CurStartIndex - 1; i < last; ++i) {
         const auto k = static_cast<std::size_t>(i);

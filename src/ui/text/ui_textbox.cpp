@@ -119,13 +119,7 @@ void ui_textbox::onDraw(Canvas& canvas) {
                      uiBackColor, false);
     if (drawn_.empty()) return;
 
-    TextStyle style;
-    style.font = uiFont;
-    style.halign = hAlignOf(uiAlign);
-    style.valign = VAlign::top;
-    style.xscale = uiXscale;
-    style.yscale = uiYscale;
-    style.color = uiTextColor;
+    const TextStyle style = textStyle();
     const double margin = std::trunc((b.height - drawnHeight_ * uiYscale) / 2);
     const double tx = uiAlign == 1   ? b.left + std::trunc(b.width / 2)
                       : uiAlign == 2 ? b.left + b.width - 5

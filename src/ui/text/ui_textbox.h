@@ -8,6 +8,8 @@
 // value's length. It owns nothing. A press blocks every control until the next dialog result;
 // with an event object, a receiver that opens no text-input dialog ends that block itself
 // (releaseDialogBlock, dialog_answer.h).
+// Route: a press with an event object raises uiEventNum on its type (no click); a confirmed
+// answer raises kAnswered there (dialog_answer.h).
 
 #include <string>
 

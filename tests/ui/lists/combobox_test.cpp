@@ -260,7 +260,8 @@ TEST_F(Combobox, DropDownOfFractionalRowsShowsThemAll) {
     EXPECT_EQ(texts().back(), "e");
 }
 
-// No items, a pick past the list's rows, destroyed while open.
+// No items, a pick past the list's rows, picks from senders other than its open list,
+// destroyed while open.
 TEST_F(Combobox, OddInput) {
     auto& under = make<ui_button>(120, 130);
     c.items.clear();
@@ -275,6 +276,13 @@ TEST_F(Combobox, OddInput) {
     EXPECT_TRUE(c.uiTextValue.empty());
     auto& stranger = make<ui_button>(0, 0);
     p.world.notify(c.handle(), ui_combobox::kPick, stranger);  // not a list
+    auto& other = make<ui_listbox>(400, 300);                  // a list, but not its own
+    other.items = {"Other"};
+    other.itemindex = 0;
+    other.uiComboID = c.handle();
+    p.world.notify(c.handle(), ui_combobox::kPick, other);
+    other.destroy();
+    EXPECT_TRUE(c.uiTextValue.empty());
     EXPECT_TRUE(got.got.empty());
 
     c.setTimer(ui_combobox::kCloseTimer, -1);
