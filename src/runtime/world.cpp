@@ -374,4 +374,10 @@ void World::compact() {
     graveyard_.clear();
 }
 
+std::shared_ptr<void>* World::findState(const std::type_info& type) {
+    for (State& s : states_)
+        if (*s.type == type) return &s.value;
+    return nullptr;
+}
+
 }  // namespace tandrel

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/effects.h"
@@ -64,9 +64,16 @@ class World {
     // Game state kept per world (the game's globals): created on first use.
     template <class T>
     T& state() {
-        auto& slot = states_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        // Asked for several times a control a frame: comparing the type's address finds it
+        // without the name comparisons that ordering by type costs.
+        const std::type_info& type = typeid(T);
+        for (const State& s : states_)
+            if (s.type == &type) return *static_cast<T*>(s.value.get());
+        if (std::shared_ptr<void>* found = findState(type)) return *static_cast<T*>(found->get());
+        auto made = std::make_shared<T>();
+        T& result = *made;
+        states_.push_back({&type, std::move(made)});
+        return result;
     }
 
     // --- rooms ---------------------------------------------------------------------------
@@ -194,7 +201,13 @@ class World {
     PictureBank pictures_;
     SoundBank sounds_;
     PathBank paths_;
-    std::map<std::type_index, std::shared_ptr<void>> states_;
+    struct State {
+        const std::type_info* type;
+        std::shared_ptr<void> value;
+    };
+    // The same type named by another type_info object (one from a shared library).
+    std::shared_ptr<void>* findState(const std::type_info& type);
+    std::vector<State> states_;
 
     std::map<std::string, RoomDef> rooms_;
     RoomDef room_;
