@@ -14,10 +14,6 @@ bool continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
 }
 
-std::size_t countChars(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
-}
 
 }  // namespace
 
@@ -52,9 +48,9 @@ void TextCells::sync(TextMetrics& metrics, int font, const std::string& text,
 
     const std::string_view oldMiddle(text_.data() + head, text_.size() - head - tail);
     const std::string_view newMiddle(text.data() + head, text.size() - head - tail);
-    const std::size_t at = countChars(std::string_view(text.data(), head));
+    const std::size_t at = utf8Length(std::string_view(text.data(), head));
     const auto first = widths_.begin() + static_cast<std::ptrdiff_t>(at);
-    widths_.erase(first, first + static_cast<std::ptrdiff_t>(countChars(oldMiddle)));
+    widths_.erase(first, first + static_cast<std::ptrdiff_t>(utf8Length(oldMiddle)));
 
     std::vector<double> added;
     const double masked = mask_.empty() ? 0 : measure(metrics, mask_);
