@@ -27,7 +27,8 @@ std::string quotedForMessage(std::string_view text, std::size_t limit) {
         const Utf8Char c = utf8DecodeNext(text, i);
         if (!c.valid() || isControl(c.codepoint)) {
             // Every byte of it: a C1 control is two bytes in UTF-8, a broken sequence up to three.
-            for (std::size_t k = at; k < i; ++k) appendHex(out, static_cast<unsigned char>(text[k]));
+            for (std::size_t k = at; k < i; ++k)
+                appendHex(out, static_cast<unsigned char>(text[k]));
         } else {
             if (c.codepoint == '\\') out += '\\';
             out.append(text.substr(at, i - at));

@@ -99,6 +99,10 @@ std::size_t utf8Length(std::string_view s) {
     return n;
 }
 
+bool utf8AtBoundary(std::string_view s, std::size_t pos) {
+    return pos == s.size() || characterStart(s, pos) == pos;
+}
+
 std::size_t utf8Next(std::string_view s, std::size_t pos) {
     const std::size_t start = characterStart(s, pos);
     return start + utf8CharLength(s, start);

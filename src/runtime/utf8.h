@@ -39,6 +39,8 @@ std::size_t utf8Length(std::string_view s);
 
 // Character boundaries: the start of every character, and s.size(). Any byte position may be
 // passed, not only a boundary.
+// Whether pos (at most s.size()) is a boundary.
+bool utf8AtBoundary(std::string_view s, std::size_t pos);
 // The first boundary after pos (pos < s.size()).
 std::size_t utf8Next(std::string_view s, std::size_t pos);
 // The last boundary before pos (0 < pos <= s.size()).

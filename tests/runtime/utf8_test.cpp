@@ -80,7 +80,9 @@ TEST(Utf8, BoundariesAreWhereTheDecoderSteps) {
             const auto after = std::upper_bound(starts.begin(), starts.end(), pos);
             EXPECT_EQ(utf8Next(k.text, pos), *after) << pos;
             EXPECT_EQ(utf8Previous(k.text, pos + 1), *(after - 1)) << pos;
+            EXPECT_EQ(utf8AtBoundary(k.text, pos), *(after - 1) == pos) << pos;
         }
+        EXPECT_TRUE(utf8AtBoundary(k.text, k.text.size()));
         for (std::size_t n = 0; n <= starts.size(); ++n) {
             const std::size_t end = std::min(n, starts.size() - 1);
             EXPECT_EQ(utf8Offset(k.text, n), starts[end]) << n;

@@ -20,7 +20,6 @@ namespace {
 // It is dropped whole when it grows past this, which only a stream of new texts does.
 constexpr std::size_t kWidthCacheLimit = 4096;
 
-
 bool refusedByCairo(Utf8Char c) {
     if (!c.valid() || c.codepoint == 0) return true;  // NUL would end the text early
     return (c.codepoint >= 0xfdd0 && c.codepoint <= 0xfdef) || (c.codepoint & 0xfffe) == 0xfffe;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "runtime/text_lines.h"
-#include "runtime/utf8.h"
 #include "runtime/text_metrics.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 
