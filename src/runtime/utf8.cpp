@@ -21,12 +21,8 @@ std::size_t characterStart(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-Utf8Char utf8DecodeNext(std::string_view s, std::size_t& pos) {
+Utf8Char utf8DecodeSequence(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return {lead, 1};
-    }
     std::size_t need = 0;
     char32_t cp = 0;
     unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
@@ -68,10 +64,7 @@ std::size_t utf8CharLength(std::string_view s, std::size_t pos) {
 
 bool utf8Valid(std::string_view s) {
     for (std::size_t i = 0; i < s.size();)
-        if (static_cast<unsigned char>(s[i]) < 0x80)
-            ++i;
-        else if (!utf8DecodeNext(s, i).valid())
-            return false;
+        if (!utf8DecodeNext(s, i).valid()) return false;
     return true;
 }
 
@@ -91,11 +84,7 @@ std::string utf8Sanitize(std::string_view s) {
 
 std::size_t utf8Length(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n)
-        if (static_cast<unsigned char>(s[i]) < 0x80)
-            ++i;
-        else
-            utf8DecodeNext(s, i);
+    for (std::size_t i = 0; i < s.size(); ++n) utf8DecodeNext(s, i);
     return n;
 }
 
@@ -114,11 +103,7 @@ std::size_t utf8Previous(std::string_view s, std::size_t pos) {
 
 std::size_t utf8Offset(std::string_view s, std::size_t n) {
     std::size_t i = 0;
-    for (; i < s.size() && n > 0; --n)
-        if (static_cast<unsigned char>(s[i]) < 0x80)
-            ++i;
-        else
-            utf8DecodeNext(s, i);
+    for (; i < s.size() && n > 0; --n) utf8DecodeNext(s, i);
     return i;
 }
 

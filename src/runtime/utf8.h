@@ -25,8 +25,17 @@ struct Utf8Char {
     bool valid() const { return codepoint != kUtf8Invalid; }
 };
 
-// The character starting at s[pos] (pos < s.size()); moves pos past it.
-Utf8Char utf8DecodeNext(std::string_view s, std::size_t& pos);
+// The same as utf8DecodeNext, for a byte of 0x80 or more at s[pos].
+Utf8Char utf8DecodeSequence(std::string_view s, std::size_t& pos);
+// The character starting at s[pos] (pos < s.size()); moves pos past it. ASCII is read here,
+// inline, as most text is.
+inline Utf8Char utf8DecodeNext(std::string_view s, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    if (lead >= 0x80) return utf8DecodeSequence(s, pos);
+    ++pos;
+    return {lead, 1};
+}
+
 // Byte length of the character starting at s[pos] (pos < s.size()).
 std::size_t utf8CharLength(std::string_view s, std::size_t pos);
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/cairo_fonts.h"
 
 #include <algorithm>
+
 #include "assets/fonts.h"
 #include "runtime/utf8.h"
 
