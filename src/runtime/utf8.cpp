@@ -1,8 +1,22 @@
 #include "runtime/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tandrel {
 
 namespace {
+
+// Where the run of ASCII bytes from i ends, read eight bytes at a time: the canvases count
+// every text they measure, and most text is ASCII.
+std::size_t asciiRunEnd(std::string_view s, std::size_t i) {
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
 
 bool continuation(unsigned char b) {
     return (b & 0xc0) == 0x80;
@@ -63,8 +77,8 @@ std::size_t utf8CharLength(std::string_view s, std::size_t pos) {
 }
 
 bool utf8Valid(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();)
-        if (!utf8DecodeNext(s, i).valid()) return false;
+    for (std::size_t i = asciiRunEnd(s, 0); i < s.size(); i = asciiRunEnd(s, i))
+        if (!utf8DecodeSequence(s, i).valid()) return false;
     return true;
 }
 
@@ -84,7 +98,13 @@ std::string utf8Sanitize(std::string_view s) {
 
 std::size_t utf8Length(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); ++n) utf8DecodeNext(s, i);
+    for (std::size_t i = 0; i < s.size(); ++n) {
+        const std::size_t end = asciiRunEnd(s, i);
+        n += end - i;
+        if (end == s.size()) break;
+        i = end;
+        utf8DecodeSequence(s, i);
+    }
     return n;
 }
 
