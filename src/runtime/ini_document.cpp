@@ -1,5 +1,7 @@
 #include "runtime/ini_document.h"
 
+#include "runtime/utf8.h"
+
 namespace tandrel {
 
 namespace {
@@ -11,7 +13,7 @@ bool blank(char ch) {
     return ch == ' ' || ch == '\t';
 }
 
-bool control(unsigned char ch) {
+bool control(char32_t ch) {
     return ch < 0x20 || ch == 0x7f;
 }
 
@@ -39,40 +41,13 @@ std::size_t inlineComment(std::string_view s) {
     return std::string_view::npos;
 }
 
-// The length of the well-formed UTF-8 sequence starting at `at`, or 0.
-std::size_t utf8Sequence(std::string_view s, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t n = 0;
-    unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
-    if (lead >= 0xc2 && lead <= 0xdf)
-        n = 2;
-    else if (lead >= 0xe0 && lead <= 0xef) {
-        n = 3;
-        if (lead == 0xe0) low = 0xa0;   // overlong
-        if (lead == 0xed) high = 0x9f;  // surrogates
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        n = 4;
-        if (lead == 0xf0) low = 0x90;   // overlong
-        if (lead == 0xf4) high = 0x8f;  // above U+10FFFF
-    } else
-        return 0;
-    if (at + n > s.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < n; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xbf) return 0;
-    return n;
-}
-
 bool readsBackBare(std::string_view v) {
     if (v.empty()) return true;
     if (blank(v.front()) || blank(v.back()) || v.front() == '"' || v.front() == '\'') return false;
     if (inlineComment(v) != std::string_view::npos) return false;
     for (std::size_t at = 0; at < v.size();) {
-        if (control(static_cast<unsigned char>(v[at]))) return false;
-        const std::size_t n = utf8Sequence(v, at);
-        if (n == 0) return false;
-        at += n;
+        const Utf8Char c = utf8DecodeNext(v, at);
+        if (!c.valid() || control(c.codepoint)) return false;
     }
     return true;
 }
@@ -133,18 +108,19 @@ std::string IniDocument::valueText(std::string_view value) {
     if (readsBackBare(value)) return std::string(value);
     std::string out = "\"";
     for (std::size_t at = 0; at < value.size();) {
-        const unsigned char ch = static_cast<unsigned char>(value[at]);
-        const std::size_t n = control(ch) ? 0 : utf8Sequence(value, at);
-        if (n == 0) {
-            out += "\\x";
-            out += kHex[ch >> 4];
-            out += kHex[ch & 15];
-            ++at;
+        const std::size_t from = at;
+        const Utf8Char c = utf8DecodeNext(value, at);
+        if (!c.valid() || control(c.codepoint)) {
+            for (std::size_t i = from; i < at; ++i) {
+                const auto ch = static_cast<unsigned char>(value[i]);
+                out += "\\x";
+                out += kHex[ch >> 4];
+                out += kHex[ch & 15];
+            }
             continue;
         }
-        if (ch == '\\' || ch == '"') out += '\\';
-        out.append(value.substr(at, n));
-        at += n;
+        if (c.codepoint == '\\' || c.codepoint == '"') out += '\\';
+        out.append(value.substr(from, at - from));
     }
     return out + '"';
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/utf8.h"
+
 namespace tandrel {
 
 void InputState::pointerMove(double x, double y) {
@@ -63,32 +65,21 @@ void InputState::keyUp(int code) {
     releasedList_.push_back(code);
 }
 
-namespace {
-
-bool continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
-
-}  // namespace
-
 void InputState::typeText(std::string_view utf8) {
     typed_.append(utf8);
     if (typed_.size() <= kTypedLimit) return;
-    // The oldest characters go, whole: never half of one left at the front.
-    std::size_t cut = typed_.size() - kTypedLimit;
-    while (cut < typed_.size() && continuation(typed_[cut])) ++cut;
-    typed_.erase(0, cut);
+    // The oldest characters go, whole: never half of one left at the front. The first boundary
+    // after the byte before the cut is the first at the cut or past it.
+    typed_.erase(0, utf8Next(typed_, typed_.size() - kTypedLimit - 1));
 }
 
-void InputState::pasteText(std::string_view utf8) {
+void InputState::pasteText(std::string_view text) {
     const std::size_t room = typed_.size() < kPasteLimit ? kPasteLimit - typed_.size() : 0;
-    std::size_t kept = 0;
     std::string add;
-    for (char c : utf8) {
-        if (c == '\n' || c == '\r') continue;
-        if (kept >= room && !continuation(c)) break;
-        add += c;
-        ++kept;
+    for (std::size_t i = 0; i < text.size() && add.size() < room;) {
+        const std::size_t at = i;
+        const char32_t c = utf8DecodeNext(text, i).codepoint;
+        if (c != '\n' && c != '\r') add.append(text.substr(at, i - at));
     }
     typed_.append(add);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 

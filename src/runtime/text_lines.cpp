@@ -38,11 +38,4 @@ std::string unescapeHashes(std::string_view s) {
     return out;
 }
 
-std::size_t utf8Length(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xc0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace tandrel

@@ -15,7 +15,4 @@ std::string escapeHashes(std::string_view s);
 // field takes its default this way, as the rule would show it.
 std::string unescapeHashes(std::string_view s);
 
-// Number of code points in a UTF-8 string.
-std::size_t utf8Length(std::string_view s);
-
 }  // namespace tandrel

@@ -35,15 +35,9 @@ const std::vector<Layer>& layers() {
         {"shell/", {"runtime/", "assets/", "ui/", "shell/"}, false},
         {"play/", {"runtime/", "assets/", "ui/", "shell/", "play/"}, false},
         {"app/", {"runtime/", "assets/", "ui/", "shell/", "play/", "app/"}, false},
-        {"platform/desktop/",
-         {"runtime/", "platform/posix/", "platform/desktop/"},
-         true,
-         true},
-        // The game-free web backend. Its one file from above is the kit's UTF-8 helpers, which
-        // belong in runtime/ and are on their way there.
-        {"platform/web/",
-         {"runtime/", "platform/web/", "ui/text/utf8_text.h"},
-         true},
+        {"platform/desktop/", {"runtime/", "platform/posix/", "platform/desktop/"}, true, true},
+        // The game-free web backend.
+        {"platform/web/", {"runtime/", "platform/web/"}, true},
         {"front/",
          {"runtime/", "platform/", "assets/", "ui/", "shell/", "play/", "app/", "front/"},
          true},

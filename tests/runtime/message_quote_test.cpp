@@ -21,6 +21,7 @@ TEST(QuotedForMessage, ShowsWhatWasWrittenButNoTerminalCommand) {
          "2J",
          "'c1 \\xc2\\x9b2J'"},  // a C1 control: CSI in UTF-8
         {"bad \xff\xc0\xaf", "'bad \\xff\\xc0\\xaf'"},
+        {"cut \xe2\x82!", "'cut \\xe2\\x82!'"},
         {"back\\slash", "'back\\\\slash'"},
         {std::string(40, 'a'), "'" + std::string(40, 'a') + "'"},
         {std::string(41, 'a'), "'" + std::string(40, 'a') + "...'"},

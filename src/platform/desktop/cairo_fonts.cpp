@@ -1,9 +1,9 @@
 #include "platform/desktop/cairo_fonts.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "runtime/fonts.h"
+#include "runtime/utf8.h"
 
 // Fontconfig keeps what it loaded until the process ends, on purpose; the sanitizer build's
 // leak checker is told so, quietly. These are the one definition of each hook in the program.
@@ -20,41 +20,23 @@ namespace {
 // A label re-measures its words every frame; the cache keeps that from shaping them again.
 // It is dropped whole when it grows past this, which only a stream of new texts does.
 constexpr std::size_t kWidthCacheLimit = 4096;
+
+bool refusedByCairo(Utf8Char c) {
+    if (!c.valid() || c.codepoint == 0) return true;  // NUL would end the text early
+    return (c.codepoint >= 0xfdd0 && c.codepoint <= 0xfdef) || (c.codepoint & 0xfffe) == 0xfffe;
+}
+
 }  // namespace
 
 std::string validUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n = b < 0x80         ? 1
-                        : (b >> 5) == 6  ? 2
-                        : (b >> 4) == 14 ? 3
-                        : (b >> 3) == 30 ? 4
-                                         : 0;
-        bool ok = n > 0 && i + n <= s.size() && b != 0;
-        for (std::size_t k = 1; ok && k < n; ++k)
-            ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
-        bool noncharacter = false;
-        if (ok && n > 1) {
-            // Overlong forms, surrogates and code points past U+10FFFF are rejected too.
-            std::uint32_t cp = b & (0x7f >> n);
-            for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
-            static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-            ok = cp >= kMin[n] && cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff);
-            noncharacter = (cp >= 0xfdd0 && cp <= 0xfdef) || (cp & 0xfffe) == 0xfffe;
-        }
-        if (ok && noncharacter) {
-            out += "\xEF\xBF\xBD";
-            i += n;
-        } else if (ok) {
-            out.append(s.substr(i, n));
-            i += n;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t at = i;
+        if (refusedByCairo(utf8DecodeNext(s, i)))
+            out += kUtf8Replacement;
+        else
+            out.append(s.substr(at, i - at));
     }
     return out;
 }

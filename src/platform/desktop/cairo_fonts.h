@@ -21,8 +21,8 @@ struct FontChoice {
 
 // Cairo puts a context or font into a lasting error state on malformed UTF-8 and on the
 // Unicode noncharacters, so every text is passed through this first: invalid bytes become
-// U+FFFD, and so does each noncharacter (U+FDD0 to U+FDEF, and the last two code points of
-// every plane).
+// U+FFFD as runtime/utf8.h reads them, and so do NUL and each noncharacter (U+FDD0 to U+FDEF,
+// and the last two code points of every plane).
 std::string validUtf8(std::string_view s);
 
 // The game's own fonts (runtime/fonts.h).

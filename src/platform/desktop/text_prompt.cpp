@@ -8,6 +8,7 @@
 #include "runtime/keys.h"
 #include "runtime/settings_store.h"
 #include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 
@@ -19,24 +20,6 @@ constexpr Color kField = 16777215;   // white
 constexpr Color kInk = 1052688;      // near black
 constexpr Color kButton = 14120960;  // blue
 constexpr Color kCancel = 8421504;   // grey
-
-// Keeps the first n characters as utf8Length counts them, and never more bytes than n
-// characters can have, whatever stray bytes the text holds.
-void cutToChars(std::string& s, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t chars = 0; i < s.size() && i < 4 * n; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80 && chars++ == n) break;
-    s.resize(i);
-}
-
-// Drops the last UTF-8 character.
-void dropLast(std::string& s) {
-    while (!s.empty()) {
-        const auto c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xc0) != 0x80) break;
-    }
-}
 
 TextStyle style(int font, Color color, HAlign h, VAlign v) {
     TextStyle s;
@@ -59,7 +42,7 @@ int TextPrompt::requestNumber(const std::string& prompt, double initial) {
 }
 
 int TextPrompt::request(bool number, const std::string& prompt, std::string initial) {
-    cutToChars(initial, kLongest);  // whole characters: a cut by bytes left a broken one
+    utf8Cut(initial, kLongest);  // whole characters: a cut by bytes left a broken one
     const int id = nextId_++;
     queue_.push_back({id, number, prompt, std::move(initial)});
     return id;
@@ -100,18 +83,18 @@ bool TextPrompt::keyDown(int code) {
     else if (code == keys::escape)
         answer(false);
     else if (code == keys::backspace)
-        dropLast(queue_.front().reply);
+        if (std::string& reply = queue_.front().reply; !reply.empty())
+            reply.resize(utf8Previous(reply, reply.size()));
     return true;
 }
 
-bool TextPrompt::typeText(std::string_view utf8) {
+bool TextPrompt::typeText(std::string_view text) {
     if (queue_.empty()) return false;
     Request& r = queue_.front();
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = 1;
-        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xc0) == 0x80) ++n;
-        const std::string_view ch = utf8.substr(i, n);
-        i += n;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        i = utf8Next(text, at);
+        const std::string_view ch = text.substr(at, i - at);
         if (utf8Length(r.reply) >= kLongest) break;
         if (static_cast<unsigned char>(ch[0]) < 0x20) continue;
         if (r.number) {

@@ -7,6 +7,7 @@
 #include "platform/web/web_commands.h"
 #include "runtime/picture.h"
 #include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 
@@ -312,7 +313,7 @@ int WebCanvas::addLines(std::string_view s) {
     for (const std::string& line : lines) {
         for (char ch : line) {
             if (ch == '\0')
-                text_ += "\xEF\xBF\xBD";  // NUL ends a line in the buffer
+                text_ += kUtf8Replacement;  // NUL ends a line in the buffer
             else
                 text_ += ch;
         }

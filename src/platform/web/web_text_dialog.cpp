@@ -6,7 +6,7 @@
 #include "platform/web/web_bridge.h"
 #include "runtime/settings_store.h"
 #include "runtime/text_lines.h"
-#include "ui/text/utf8_text.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 #include "runtime/world.h"
 #include "ui/core/ui_label.h"
 

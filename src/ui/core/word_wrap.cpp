@@ -4,6 +4,7 @@
 
 #include "runtime/text_lines.h"
 #include "runtime/text_metrics.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
 
@@ -11,18 +12,6 @@ namespace {
 
 bool isSeparator(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '#';
-}
-
-bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
-
-// Length of the last UTF-8 character of a non-empty text. Continuation bytes without their
-// lead byte (invalid UTF-8) go one at a time, so they never take a whole character with them.
-std::size_t lastCharLength(std::string_view s) {
-    std::size_t n = 1;
-    while (n < s.size() && n < 4 && isContinuation(s[s.size() - n])) ++n;
-    return isContinuation(s[s.size() - n]) ? 1 : n;
 }
 
 }  // namespace
@@ -95,10 +84,8 @@ std::string cutToWidth(TextMetrics& metrics, int font, std::string_view text, do
     std::vector<std::size_t> lengths{text.size()};
     std::size_t count = utf8Length(text);
     do {
-        const std::size_t length = lengths.back();
-        const std::size_t cut = lastCharLength(text.substr(0, length));
-        count -= utf8Length(text.substr(length - cut, cut));
-        lengths.push_back(length - cut);
+        lengths.push_back(utf8Previous(text, lengths.back()));
+        --count;
     } while (lengths.back() > 0 && count >= shortest);
     // The first of them that fits. A line break can make a shorter text wider (the "X" moves
     // back onto a longer line), so a text of several lines is measured length by length. On

@@ -4,22 +4,9 @@
 
 #include "runtime/text_lines.h"
 #include "runtime/text_metrics.h"
-#include "ui/text/utf8_text.h"
+#include "runtime/utf8.h"
 
 namespace tandrel {
-
-namespace {
-
-bool continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
-}
-
-std::size_t countChars(std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
-}
-
-}  // namespace
 
 double TextCells::measure(TextMetrics& metrics, std::string_view ch) {
     auto [it, added] = known_.try_emplace(std::string(ch), 0.0);
@@ -42,19 +29,19 @@ void TextCells::sync(TextMetrics& metrics, int font, const std::string& text,
     const std::size_t shorter = std::min(text.size(), text_.size());
     std::size_t head = 0;
     while (head < shorter && text[head] == text_[head]) ++head;
-    while (head > 0 && (continuation(text[head]) || continuation(text_[head]))) --head;
+    while (head > 0 && !(utf8AtBoundary(text, head) && utf8AtBoundary(text_, head))) --head;
     std::size_t tail = 0;
     while (tail < shorter - head && text[text.size() - 1 - tail] == text_[text_.size() - 1 - tail])
         ++tail;
-    while (tail > 0 &&
-           (continuation(text[text.size() - tail]) || continuation(text_[text_.size() - tail])))
+    while (tail > 0 && !(utf8AtBoundary(text, text.size() - tail) &&
+                         utf8AtBoundary(text_, text_.size() - tail)))
         --tail;
 
     const std::string_view oldMiddle(text_.data() + head, text_.size() - head - tail);
     const std::string_view newMiddle(text.data() + head, text.size() - head - tail);
-    const std::size_t at = countChars(std::string_view(text.data(), head));
+    const std::size_t at = utf8Length(std::string_view(text.data(), head));
     const auto first = widths_.begin() + static_cast<std::ptrdiff_t>(at);
-    widths_.erase(first, first + static_cast<std::ptrdiff_t>(countChars(oldMiddle)));
+    widths_.erase(first, first + static_cast<std::ptrdiff_t>(utf8Length(oldMiddle)));
 
     std::vector<double> added;
     const double masked = mask_.empty() ? 0 : measure(metrics, mask_);

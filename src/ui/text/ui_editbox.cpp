@@ -5,7 +5,7 @@
 #include "runtime/keys.h"
 #include "runtime/report_writer.h"
 #include "runtime/text_dialog.h"
-#include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 #include "runtime/world.h"
 #include "ui/text/dialog_answer.h"
 #include "ui/text/ui_keyboard.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "runtime/report_writer.h"
-#include "runtime/text_lines.h"
+#include "runtime/utf8.h"
 #include "runtime/world.h"
 #include "ui/core/pointer_blocks.h"
 #include "ui/core/ui_ani_control.h"

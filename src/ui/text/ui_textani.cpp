@@ -5,6 +5,7 @@
 
 #include "runtime/path.h"
 #include "runtime/report_writer.h"
+#include "runtime/utf8.h"
 #include "runtime/world.h"
 
 namespace tandrel {
@@ -14,9 +15,10 @@ namespace {
 // Whole UTF-8 characters, so that a letter is never half of one.
 std::vector<std::string> lettersOf(const std::string& text) {
     std::vector<std::string> letters;
-    for (unsigned char ch : text) {
-        if ((ch & 0xc0) != 0x80 || letters.empty()) letters.emplace_back();
-        letters.back() += static_cast<char>(ch);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        i = utf8Next(text, at);
+        letters.emplace_back(text, at, i - at);
     }
     return letters;
 }

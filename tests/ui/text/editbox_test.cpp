@@ -414,8 +414,9 @@ TEST_F(Editbox, BrokenTextFromOutsideIsMendedBeforeDrawing) {
     auto& b = box();
     b.uiTextValue = "ok\xc0\xafno\n";
     frames(1);
+    // An overlong form is no start of a character: each of its bytes is one U+FFFD.
     EXPECT_EQ(b.uiTextValue,
-              "ok\xEF\xBF\xBD"
+              "ok\xEF\xBF\xBD\xEF\xBF\xBD"
               "no");
     EXPECT_EQ(drawnText(), b.uiTextValue);
 }
