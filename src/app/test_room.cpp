@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "runtime/raster.h"
 #include "runtime/canvas.h"
 #include "runtime/instance.h"
+#include "runtime/raster.h"
 #include "runtime/report_writer.h"
 #include "runtime/world.h"
 

@@ -5,7 +5,6 @@
 #include "app/app_host.h"
 #include "app/local_game_services.h"
 #include "app/local_social.h"
-#include "shell/share_settings.h"
 #include "app/world_report.h"
 #include "front/desktop/command_paths.h"
 #include "platform/desktop/desktop_services.h"
@@ -13,6 +12,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/posix/file_settings_store.h"
 #include "runtime/message_quote.h"
+#include "shell/share_settings.h"
 
 namespace tandrel {
 

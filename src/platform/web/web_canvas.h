@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/fonts.h"
 #include "runtime/canvas.h"
+#include "runtime/fonts.h"
 
 namespace tandrel {
 
