@@ -107,10 +107,14 @@ foreach(face DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 # The page itself; the service worker's cache name carries a hash of the build, so a new
-# build replaces the cached one.
+# build replaces the cached one. Its script is one file, one download: the backend's page
+# (web_page.js) and then the game's (web/page/app.js).
 file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 add_custom_target(tandrel_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
+    COMMAND ${CMAKE_COMMAND} -E cat ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_SOURCE_DIR}/web/page/app.js
+            > ${TANDREL_WEB_SITE}/app.js
     COMMAND ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
     DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
+            ${TANDREL_WEB_DIR}/web_page.js
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")
