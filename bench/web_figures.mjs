@@ -42,9 +42,9 @@ function walk(dir) {
 // which is its file list (sw.js itself included); the install-only icons come on top of that,
 // and the kit's module only for the kit gallery and the test room.
 const workerText = readFileSync(join(site, 'sw.js'), 'utf8');
-const cached = new Set(JSON.parse(workerText.match(/const FILES = (\[.*\]);/)[1])
+const cached = new Set(JSON.parse(workerText.match(/const FILES ?= ?(\[.*?\]);?$/m)[1])
   .filter((f) => f !== './').concat(['sw.js', 'index.html']));
-const onUse = new Set(JSON.parse(workerText.match(/const ON_USE = new Set\((\[.*?\])/)[1]));
+const onUse = new Set(JSON.parse(workerText.match(/const ON_USE ?= ?new Set\((\[.*?\])/)[1]));
 console.log('Everything the page downloads (its files and the service worker\'s cache):');
 console.log('  file                        raw        gzip      brotli');
 const totals = { visit: [0, 0, 0], install: [0, 0, 0], kit: [0, 0, 0] };

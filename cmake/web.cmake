@@ -6,6 +6,14 @@
 
 find_program(TANDREL_PYFTSUBSET pyftsubset REQUIRED)
 find_program(TANDREL_NODE node REQUIRED)
+# The page's scripts are minified by acorn and terser's printer, which come with Debian's
+# emscripten (its own JavaScript optimiser uses them); they are the host's, not in the
+# toolchain's sysroot.
+find_file(TANDREL_TERSER terser.js
+    PATHS ${EMSCRIPTEN_ROOT_PATH}/third_party/terser /usr/share/emscripten/third_party/terser
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(TANDREL_ACORN_DIR acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(TANDREL_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
@@ -107,10 +115,21 @@ foreach(face DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 # The page itself; the service worker's cache name carries a hash of the build, so a new
-# build replaces the cached one.
+# build replaces the cached one. The scripts are minified into the site (names kept, comments
+# and whitespace gone), and the worker is stamped after, so its hash is of what is served. The
+# page's script is one file, one download: the backend's page (web_page.js), then the game's
+# (web/page/app.js).
 file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+set(TANDREL_MINIFY ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/minify_page.mjs ${TANDREL_TERSER}
+    ${TANDREL_ACORN_DIR}/acorn)
 add_custom_target(tandrel_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/app.js ${TANDREL_WEB_DIR}/web_page.js
+            ${CMAKE_SOURCE_DIR}/web/page/app.js
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/prepare_worker.js
+            ${CMAKE_SOURCE_DIR}/web/page/prepare_worker.js
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/sw.js ${CMAKE_SOURCE_DIR}/web/page/sw.js
     COMMAND ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
     DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
+            ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_SOURCE_DIR}/web/tools/minify_page.mjs
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")
