@@ -8,5 +8,5 @@ if(NOT TANDREL_SCORE_KEY MATCHES "^[A-Za-z0-9]+$")
 endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
-               ${CMAKE_BINARY_DIR}/generated/shell/build_settings.h @ONLY)
-target_include_directories(tandrel_game PUBLIC ${CMAKE_BINARY_DIR}/generated)
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/shell/build_settings.h @ONLY)
+target_include_directories(tandrel_game PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -33,8 +33,8 @@ function(tandrel_share_settings_header file)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/share_settings.h.in ${file} @ONLY)
 endfunction()
 
-tandrel_share_settings_header(${CMAKE_BINARY_DIR}/generated/shell/share_settings.h)
-target_include_directories(tandrel_game PUBLIC ${CMAKE_BINARY_DIR}/generated)
+tandrel_share_settings_header(${CMAKE_CURRENT_BINARY_DIR}/generated/shell/share_settings.h)
+target_include_directories(tandrel_game PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # For the tests: the same header from settings full of quotes and backslashes.
 function(tandrel_awkward_share_settings_header file)
@@ -44,5 +44,5 @@ function(tandrel_awkward_share_settings_header file)
   tandrel_share_settings_header(${file})
 endfunction()
 if(TANDREL_TESTS)
-  tandrel_awkward_share_settings_header(${CMAKE_BINARY_DIR}/generated/test/awkward_share_settings.h)
+  tandrel_awkward_share_settings_header(${CMAKE_CURRENT_BINARY_DIR}/generated/test/awkward_share_settings.h)
 endif()

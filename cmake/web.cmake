@@ -15,9 +15,9 @@ find_file(TANDREL_TERSER terser.js
 find_path(TANDREL_ACORN_DIR acorn/package.json PATHS /usr/share/nodejs /usr/lib/nodejs
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
-set(TANDREL_WEB_SITE ${CMAKE_BINARY_DIR}/site)
-set(TANDREL_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
-set(TANDREL_WEB_FRONT_DIR ${CMAKE_SOURCE_DIR}/src/front/web)
+set(TANDREL_WEB_SITE ${CMAKE_CURRENT_BINARY_DIR}/site)
+set(TANDREL_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
+set(TANDREL_WEB_FRONT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/front/web)
 
 # Small over fast: the page's download is the budget that matters, and the game's frame is
 # far below its budget either way.
@@ -27,9 +27,9 @@ endforeach()
 
 # The pictures and sounds are made by code at run time, where speed counts more than bytes:
 # the rasteriser, the kit's pictures and the game's art, music and sounds.
-file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/assets/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/runtime/raster.cpp ${CMAKE_SOURCE_DIR}/src/ui/*/*_pictures.cpp
-     ${CMAKE_SOURCE_DIR}/src/ui/core/picture_face.cpp)
+file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/runtime/raster.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/ui/*/*_pictures.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/ui/core/picture_face.cpp)
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 # The backend: canvas, sound, clock, haptics, settings store, text dialog, system info and
@@ -119,17 +119,17 @@ endforeach()
 # and whitespace gone), and the worker is stamped after, so its hash is of what is served. The
 # page's script is one file, one download: the backend's page (web_page.js), then the game's
 # (web/page/app.js).
-file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-set(TANDREL_MINIFY ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/minify_page.mjs ${TANDREL_TERSER}
+file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*)
+set(TANDREL_MINIFY ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs ${TANDREL_TERSER}
     ${TANDREL_ACORN_DIR}/acorn)
 add_custom_target(tandrel_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
     COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/app.js ${TANDREL_WEB_DIR}/web_page.js
-            ${CMAKE_SOURCE_DIR}/web/page/app.js
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/page/app.js
     COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/prepare_worker.js
-            ${CMAKE_SOURCE_DIR}/web/page/prepare_worker.js
-    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/sw.js ${CMAKE_SOURCE_DIR}/web/page/sw.js
-    COMMAND ${TANDREL_NODE} ${CMAKE_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/page/prepare_worker.js
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/sw.js
+    COMMAND ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
     DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
-            ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_SOURCE_DIR}/web/tools/minify_page.mjs
+            ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")
