@@ -26,13 +26,16 @@ std::string quotedForMessage(std::string_view text, std::size_t limit) {
         const std::size_t at = i;
         const Utf8Char c = utf8DecodeNext(text, i);
         if (!c.valid() || isControl(c.codepoint)) {
-            // Every byte of it: a C1 control is two bytes in UTF-8, a broken sequence up to three.
-            for (std::size_t k = at; k < i; ++k)
+            // Every byte of it (a C1 control is two bytes in UTF-8, a broken sequence up to
+            // three), each counted as shown: a line of broken bytes is cut as short as any.
+            std::size_t k = at;
+            for (; k < i && shown < limit; ++k, ++shown)
                 appendHex(out, static_cast<unsigned char>(text[k]));
-        } else {
-            if (c.codepoint == '\\') out += '\\';
-            out.append(text.substr(at, i - at));
+            i = k;
+            continue;
         }
+        if (c.codepoint == '\\') out += '\\';
+        out.append(text.substr(at, i - at));
         ++shown;
     }
     if (i < text.size()) out += "...";

@@ -29,6 +29,10 @@ TEST(QuotedForMessage, ShowsWhatWasWrittenButNoTerminalCommand) {
     };
     for (const Case& c : cases) EXPECT_EQ(quotedForMessage(c.text), c.quoted) << c.quoted;
     EXPECT_EQ(quotedForMessage(std::string(1 << 20, '\x01')).size(), 2 + 40 * 4 + 3u);
+    // A broken sequence shows all its bytes, each one counting: the cut stays as short.
+    std::string broken;
+    for (int k = 0; k < 100; ++k) broken += "\xef\xbf";
+    EXPECT_EQ(quotedForMessage(broken).size(), 2 + 40 * 4 + 3u);
 }
 
 }  // namespace
