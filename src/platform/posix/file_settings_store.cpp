@@ -220,16 +220,19 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
         ::unlink(temp.c_str());
         return Replaced::failed;
     }
+    if (beforeReplacing) beforeReplacing();
     // Where there was no file, link makes one only if there still is none. It fails on a name
-    // that is taken, or on a file system without links: then the check below decides.
-    if (base.state == Stored::State::missing && beforeReplacing) beforeReplacing();
+    // that is taken, or on a file system without links: then the exchange or the check decides.
     if (base.state == Stored::State::missing && ::link(temp.c_str(), target.c_str()) == 0) {
         ::unlink(temp.c_str());
         flushFolder(folder_);
         return Replaced::done;
     }
-    // A writer that did not wait for the lock may have saved since the merge read the file;
-    // reading a large file takes a while, so it must still be the file read, up to the rename.
+    const Replaced swapped = exchange(temp, target, base);
+    if (swapped != Replaced::failed) return swapped;
+    // No exchange here. A writer that did not wait for the lock may have saved since the merge
+    // read the file; reading a large file takes a while, so it must still be the file read, up
+    // to the rename.
     FileId seen, atRename;
     const Stored now = read(target, seen);
     struct stat st {};
@@ -238,9 +241,6 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
         ::unlink(temp.c_str());
         return Replaced::changedMeanwhile;
     }
-    if (beforeReplacing) beforeReplacing();
-    const Replaced swapped = exchange(temp, target, base);
-    if (swapped != Replaced::failed) return swapped;
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return Replaced::failed;
@@ -249,10 +249,11 @@ SettingsStore::Replaced FileSettingsStore::replace(const std::string& name, cons
     return Replaced::done;
 }
 
-// Between the check above and the rename another writer may still save. Exchanging the two
-// names instead hands back the file replaced, whatever it was at that instant: if it is not
-// the one merged, it is put back and the merge starts again, so no moment is left in which a
-// save can be lost. failed: the file system cannot exchange (or the file went), so rename.
+// Another writer may save at any moment up to the replacement. Exchanging the two names hands
+// back the file replaced, whatever it was at that instant: if it is not the one merged, it is
+// put back and the merge starts again, so no moment is left in which a save can be lost, and
+// no check has to read the file first. failed: the file system cannot exchange (or there is
+// no file), so the check and a rename.
 SettingsStore::Replaced FileSettingsStore::exchange(const std::string& temp,
                                                     const std::filesystem::path& target,
                                                     const Stored& base) {

@@ -39,9 +39,8 @@ class FileSettingsStore : public SettingsStore {
     // A reporter for onNoLock that writes the first line it is given, after "tandrel: ", and
     // drops the rest: one line per run, however many stores share it.
     static std::function<void(const std::string&)> firstLineTo(std::ostream& err);
-    // For tests: runs inside every save just before the file is replaced (before the link
-    // that makes a new one; after the check, before the exchange that replaces one), so that
-    // a test can stop or interleave a writer there.
+    // For tests: runs inside every save just before the file is replaced (by the link that
+    // makes a new one or the exchange), so that a test can stop or interleave a writer there.
     std::function<void()> beforeReplacing;
 
   protected:

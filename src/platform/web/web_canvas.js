@@ -23,7 +23,6 @@ var TC = {
   fonts: [], // per font: its CSS font, given by the C++ side's table
   fontSizes: [],
   metrics: [], // per font: {ascent, height}
-  decoder: new TextDecoder(),
   frames: 0,
   lost: [], // ids of surfaces whose canvas lost its context, for C++ to take
 
@@ -316,7 +315,7 @@ var TC = {
     TC.roomH = roomH;
     TC.useScreen();
     const lines = textLen > 0 ?
-      TC.decoder.decode(HEAPU8.subarray(textPtr, textPtr + textLen)).split('\0') : [];
+      TT.read(textPtr, textLen).split('\0') : [];
     let line = 0;
     const H = HEAPF64;
     let i = p >> 3;
@@ -594,7 +593,7 @@ var TC = {
     if (!TC.measureCtx) TC.measureCtx = TC.canvas(1, 1).getContext('2d');
     const c = TC.measureCtx;
     c.font = TC.fonts[font];
-    return c.measureText(TC.decoder.decode(HEAPU8.subarray(p, p + len))).width;
+    return c.measureText(TT.read(p, len)).width;
   },
 };
 
