@@ -9,8 +9,6 @@ namespace {
 
 using namespace window_testing;
 
-using namespace window_testing;
-
 TEST_F(WindowTest, PressesLandOnTheRoomPointUnderTheClickAfterResizing) {
     const fs::path report = dir_ / "report.json";
     proc::Child game;
