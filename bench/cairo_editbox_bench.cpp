@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/headless_platform.h"
-#include "ui/kit_pictures.h"
-#include "ui/text/ui_editbox.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_editbox.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/rooms.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/picture.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/picture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_host.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/fake_service_set.h"
-#include "platform/headless/on_demand_canvas.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/fake_service_set.h"
+#include "tandrel/headless/on_demand_canvas.h"
 
 namespace {
 

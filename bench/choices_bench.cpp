@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.h"
-#include "ui/core/find_control.h"
-#include "ui/gallery/gallery.h"
-#include "ui/kit_pictures.h"
-#include "ui/lists/ui_combobox.h"
-#include "ui/lists/ui_dialog.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_combobox.h"
+#include "tandrel/kit/ui_dialog.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/null_canvas.h"
-#include "ui/kit_pictures.h"
-#include "ui/text/ui_editbox.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/runtime/null_canvas.h"
 
 namespace tandrel {
 namespace {

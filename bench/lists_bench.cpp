@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "ui/kit_pictures.h"
-#include "ui/lists/ui_listbox.h"
-#include "ui/lists/ui_listbox_ext.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_listbox_ext.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "app/autoplay.h"
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
 #include "play/game.h"
-#include "runtime/null_canvas.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/null_canvas.h"
 
 namespace tandrel {
 namespace {

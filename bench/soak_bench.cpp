@@ -11,9 +11,9 @@
 
 #include "app/autoplay.h"
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/null_canvas.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/null_canvas.h"
 
 namespace tandrel {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/assets.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 // All five sounds synthesised, as the first lookup of each (or idle time) does it.
 static void BM_SynthesiseSounds(benchmark::State& state) {

@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/null_canvas.h"
-#include "runtime/path.h"
-#include "ui/kit_pictures.h"
-#include "ui/text/ui_textani.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_textani.h"
+#include "tandrel/runtime/null_canvas.h"
+#include "tandrel/runtime/path.h"
 
 namespace tandrel {
 namespace {

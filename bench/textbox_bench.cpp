@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/null_canvas.h"
-#include "ui/kit_pictures.h"
-#include "ui/text/ui_textbox.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_textbox.h"
+#include "tandrel/runtime/null_canvas.h"
 
 namespace tandrel {
 namespace {

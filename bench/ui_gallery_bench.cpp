@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_label.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "assets/assets.h"
-#include "platform/headless/headless_platform.h"
 #include "play/wave.h"
-#include "runtime/null_canvas.h"
-#include "runtime/room.h"
-#include "ui/kit_pictures.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/runtime/null_canvas.h"
+#include "tandrel/runtime/room.h"
 
 namespace tandrel {
 namespace {

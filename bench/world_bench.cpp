@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/canvas.h"
-#include "runtime/null_canvas.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/null_canvas.h"
 
 namespace tandrel {
 namespace {

@@ -38,6 +38,7 @@ set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS 
 file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
 add_library(tandrel_web_backend STATIC ${TANDREL_WEB_BACKEND_SOURCES})
 target_link_libraries(tandrel_web_backend PUBLIC tandrel_runtime)
+target_include_directories(tandrel_web_backend PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_options(tandrel_web_backend PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
 # Its JavaScript, linked into every module on it: the text crossing first, then the canvas and
 # the services before the compiled code, and the functions web_bridge.h declares.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "runtime/picture.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/runtime/picture.h"
 
 using namespace tandrel;
 

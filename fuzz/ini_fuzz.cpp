@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/ini_document.h"
+#include "tandrel/runtime/ini_document.h"
 
 namespace {
 

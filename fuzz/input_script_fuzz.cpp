@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "fuzz_check.h"
-#include "platform/headless/input_script.h"
-#include "runtime/input_state.h"
+#include "tandrel/headless/input_script.h"
+#include "tandrel/runtime/input_state.h"
 
 using namespace tandrel;
 

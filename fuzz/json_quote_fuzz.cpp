@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "runtime/report_writer.h"
+#include "tandrel/runtime/report_writer.h"
 #include "utf8_check.h"
 
 using namespace tandrel;

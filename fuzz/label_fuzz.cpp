@@ -8,13 +8,13 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/path.h"
-#include "runtime/picture.h"
-#include "runtime/report_writer.h"
-#include "ui/core/ui_label.h"
-#include "ui/kit_pictures.h"
-#include "ui/text/ui_textani.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_textani.h"
+#include "tandrel/runtime/path.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/report_writer.h"
 
 using namespace tandrel;
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/local_game_services.h"
-#include "platform/headless/fake_services.h"
+#include "tandrel/headless/fake_services.h"
 
 namespace {
 

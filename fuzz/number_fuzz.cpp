@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "runtime/number_text.h"
+#include "tandrel/runtime/number_text.h"
 
 namespace {
 

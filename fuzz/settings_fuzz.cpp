@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
+#include "tandrel/headless/headless_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tandrel;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "runtime/browser.h"
+#include "tandrel/runtime/browser.h"
 
 using namespace tandrel;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/utf8.h"
 #include "utf8_check.h"
 
 using namespace tandrel;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/headless/recording_canvas.h"
-#include "runtime/text_lines.h"
-#include "ui/core/word_wrap.h"
+#include "tandrel/headless/recording_canvas.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/text_lines.h"
 
 using namespace tandrel;
 

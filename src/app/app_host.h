@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "runtime/world_host.h"
+#include "tandrel/runtime/world_host.h"
 
 namespace tandrel {
 

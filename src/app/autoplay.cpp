@@ -6,10 +6,10 @@
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
-#include "ui/core/find_control.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

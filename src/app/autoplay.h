@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "play/flight.h"
-#include "runtime/types.h"
+#include "tandrel/runtime/types.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
 #include "app/facebook.h"
 
 #include "app/sharing.h"
-#include "runtime/world.h"
 #include "shell/share_settings.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

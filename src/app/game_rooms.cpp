@@ -3,10 +3,10 @@
 #include "app/rooms.h"
 #include "play/game.h"
 #include "play/wave.h"
-#include "runtime/picture.h"
-#include "runtime/world.h"
 #include "shell/game_over.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

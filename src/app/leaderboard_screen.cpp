@@ -1,9 +1,9 @@
 #include "app/leaderboard_screen.h"
 
-#include "runtime/world.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_label.h"
-#include "ui/core/ui_panel.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_panel.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

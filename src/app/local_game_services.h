@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/game_services.h"
-#include "runtime/settings_store.h"
+#include "tandrel/runtime/game_services.h"
+#include "tandrel/runtime/settings_store.h"
 
 namespace tandrel {
 

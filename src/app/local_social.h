@@ -2,8 +2,8 @@
 // The social network where the platform has none (desktop, web): a sign-in succeeds at once,
 // and the feed dialog opens the web feed address in the browser.
 
-#include "runtime/browser.h"
-#include "runtime/social.h"
+#include "tandrel/runtime/browser.h"
+#include "tandrel/runtime/social.h"
 
 namespace tandrel {
 

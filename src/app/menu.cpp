@@ -2,15 +2,15 @@
 
 #include "app/sharing.h"
 #include "play/game.h"
-#include "runtime/game_services.h"
-#include "runtime/keys.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
 #include "shell/sound_control.h"
-#include "ui/core/find_control.h"
-#include "ui/core/show_msg.h"
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/show_msg.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/game_services.h"
+#include "tandrel/runtime/keys.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -4,7 +4,7 @@
 // finds by their uiControlName when it is created.
 
 #include "play/game.h"
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

@@ -4,15 +4,15 @@
 
 #include "app/facebook.h"
 #include "app/menu.h"
-#include "runtime/room.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
-#include "ui/core/find_control.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
-#include "ui/core/ui_image.h"
-#include "ui/core/ui_label.h"
-#include "ui/text/ui_textani.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_image.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_textani.h"
+#include "tandrel/runtime/room.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

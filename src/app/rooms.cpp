@@ -1,9 +1,9 @@
 #include "app/rooms.h"
 
 #include "assets/assets.h"
-#include "runtime/world.h"
-#include "ui/gallery/gallery.h"
-#include "ui/kit_pictures.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
 #include "app/sharing.h"
 
 #include "app/facebook.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
 #include "shell/share_settings.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

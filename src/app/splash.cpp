@@ -1,8 +1,8 @@
 #include "app/splash.h"
 
-#include "runtime/world.h"
 #include "shell/init.h"
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_image.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -2,7 +2,7 @@
 // The splash sequencer: creates the start-up object, raises and fades the splash picture in and
 // out, and moves on to the game room 70 frames after launch.
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

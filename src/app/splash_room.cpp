@@ -1,7 +1,7 @@
 #include "app/rooms.h"
 #include "app/splash.h"
-#include "runtime/world.h"
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_image.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

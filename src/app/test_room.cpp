@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "runtime/canvas.h"
-#include "runtime/instance.h"
-#include "runtime/raster.h"
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/instance.h"
+#include "tandrel/runtime/raster.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
 #include "app/world_report.h"
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's background music: one seamless loop, synthesised into a fresh clip.
 
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 

@@ -1,7 +1,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "assets/sound_effects.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 

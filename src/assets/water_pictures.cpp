@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "runtime/raster.h"
+#include "tandrel/runtime/raster.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/degrees.h"
+#include "tandrel/runtime/degrees.h"
 
 namespace tandrel {
 

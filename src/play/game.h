@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

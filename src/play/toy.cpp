@@ -5,8 +5,8 @@
 
 #include "play/flight.h"
 #include "play/vine.h"
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

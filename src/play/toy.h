@@ -3,7 +3,7 @@
 // direction a release would give it, or flies under the runtime's motion leaving a trail of
 // flares. The game controller creates, launches, catches and destroys it.
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

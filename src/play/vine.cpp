@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "runtime/canvas.h"
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 // the game controller asks, and removes itself once far off the left edge. The world owns it.
 
 #include "play/vine_chain.h"
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

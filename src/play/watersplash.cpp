@@ -1,6 +1,6 @@
 #include "play/watersplash.h"
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 // fading out after 30 frames and destroys itself 50 frames after creation. The game controller
 // creates it 50 pixels left of and 10 above the toy's last position.
 
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_image.h"
 
 namespace tandrel {
 

@@ -1,7 +1,7 @@
 #include "play/wave.h"
 
-#include "runtime/room.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/room.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

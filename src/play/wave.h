@@ -4,7 +4,7 @@
 // left edge, and starts its jello pulse at a random moment so that the waves pulse out of step.
 // Waves are solid so that a wave coming back in keeps clear of one already there.
 
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_image.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "runtime/browser.h"
+#include "tandrel/runtime/browser.h"
 
 namespace tandrel {
 

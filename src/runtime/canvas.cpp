@@ -1,4 +1,4 @@
-#include "runtime/canvas.h"
+#include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 

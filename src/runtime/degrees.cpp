@@ -1,4 +1,4 @@
-#include "runtime/degrees.h"
+#include "tandrel/runtime/degrees.h"
 
 #include <cmath>
 

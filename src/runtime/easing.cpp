@@ -1,4 +1,4 @@
-#include "runtime/easing.h"
+#include "tandrel/runtime/easing.h"
 
 #include <cmath>
 #include <numbers>

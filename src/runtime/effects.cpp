@@ -1,8 +1,8 @@
-#include "runtime/effects.h"
+#include "tandrel/runtime/effects.h"
 
 #include <algorithm>
 
-#include "runtime/canvas.h"
+#include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 

@@ -1,6 +1,6 @@
-#include "runtime/ini_document.h"
+#include "tandrel/runtime/ini_document.h"
 
-#include "runtime/utf8.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
-#include "runtime/input_state.h"
+#include "tandrel/runtime/input_state.h"
 
 #include <algorithm>
 
-#include "runtime/utf8.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

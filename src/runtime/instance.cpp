@@ -1,12 +1,12 @@
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 #include <cmath>
 
-#include "runtime/canvas.h"
-#include "runtime/degrees.h"
-#include "runtime/path.h"
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/degrees.h"
+#include "tandrel/runtime/path.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

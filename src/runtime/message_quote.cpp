@@ -1,6 +1,6 @@
-#include "runtime/message_quote.h"
+#include "tandrel/runtime/message_quote.h"
 
-#include "runtime/utf8.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "runtime/null_canvas.h"
+#include "tandrel/runtime/null_canvas.h"
 
 #include <algorithm>
 
-#include "runtime/text_lines.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "runtime/number_text.h"
+#include "tandrel/runtime/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "runtime/path.h"
+#include "tandrel/runtime/path.h"
 
 #include <algorithm>
 #include <cmath>

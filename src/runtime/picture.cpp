@@ -1,4 +1,4 @@
-#include "runtime/picture.h"
+#include "tandrel/runtime/picture.h"
 
 #include <algorithm>
 

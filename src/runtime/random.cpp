@@ -1,4 +1,4 @@
-#include "runtime/random.h"
+#include "tandrel/runtime/random.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "runtime/raster.h"
+#include "tandrel/runtime/raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "runtime/report_writer.h"
+#include "tandrel/runtime/report_writer.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/number_text.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/number_text.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "runtime/settings_store.h"
+#include "tandrel/runtime/settings_store.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/number_text.h"
+#include "tandrel/runtime/number_text.h"
 
 namespace tandrel {
 

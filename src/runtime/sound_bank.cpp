@@ -1,4 +1,4 @@
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 

@@ -1,7 +1,7 @@
-#include "runtime/text_input.h"
+#include "tandrel/runtime/text_input.h"
 
-#include "runtime/instance.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/instance.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "runtime/text_lines.h"
+#include "tandrel/runtime/text_lines.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "runtime/types.h"
+#include "tandrel/runtime/types.h"
 
 #include <cmath>
 

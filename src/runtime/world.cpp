@@ -1,12 +1,12 @@
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "runtime/canvas.h"
-#include "runtime/null_canvas.h"
-#include "runtime/text_dialog.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/null_canvas.h"
+#include "tandrel/runtime/text_dialog.h"
 
 namespace tandrel {
 

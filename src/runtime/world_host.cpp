@@ -1,4 +1,4 @@
-#include "runtime/world_host.h"
+#include "tandrel/runtime/world_host.h"
 
 #include <algorithm>
 

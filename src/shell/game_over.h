@@ -6,7 +6,7 @@
 // it named the menu; the number keeps its one home in the menu's header. A world without a
 // route tells no one.
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

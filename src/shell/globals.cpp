@@ -1,6 +1,6 @@
 #include "shell/globals.h"
 
-#include "runtime/report_writer.h"
+#include "tandrel/runtime/report_writer.h"
 
 namespace tandrel {
 

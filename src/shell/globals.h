@@ -2,8 +2,8 @@
 // The game's shared globals, one struct per world (world.state<Globals>()). Start-up gives them
 // their start values and the settings file overwrites the five it stores.
 
-#include "runtime/types.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/types.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
 #include "shell/init.h"
 
-#include "runtime/world.h"
 #include "shell/globals.h"
 #include "shell/pause.h"
 #include "shell/settings_file.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 // lives for the whole run), seeds the random numbers and loads the settings file, all in its
 // creation.
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

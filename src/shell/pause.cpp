@@ -1,9 +1,9 @@
 #include "shell/pause.h"
 
-#include "runtime/canvas.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
-#include "ui/core/show_msg.h"
+#include "tandrel/kit/show_msg.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

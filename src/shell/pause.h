@@ -3,7 +3,7 @@
 // One exists for the whole run (start-up creates it; it is persistent). A pause freezes every
 // other instance, shows a snapshot of the screen and a message, and ends with a press.
 
-#include "runtime/instance.h"
+#include "tandrel/runtime/instance.h"
 
 namespace tandrel {
 

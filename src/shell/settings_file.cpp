@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "runtime/settings_store.h"
-#include "runtime/world.h"
 #include "shell/build_settings.h"
 #include "shell/globals.h"
+#include "tandrel/runtime/settings_store.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

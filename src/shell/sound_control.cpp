@@ -1,9 +1,9 @@
 #include "shell/sound_control.h"
 
-#include "runtime/sound.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
+#include "tandrel/runtime/sound.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

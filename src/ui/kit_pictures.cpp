@@ -1,6 +1,6 @@
-#include "ui/kit_pictures.h"
+#include "tandrel/kit/kit_pictures.h"
 
-#include "runtime/picture.h"
+#include "tandrel/runtime/picture.h"
 
 namespace tandrel {
 

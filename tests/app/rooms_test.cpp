@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/picture.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/picture.h"
 
 namespace tandrel {
 namespace {

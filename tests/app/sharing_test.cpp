@@ -13,11 +13,11 @@
 #include "app/menu.h"
 #include "app/rooms.h"
 #include "app/sharing.h"
-#include "platform/headless/headless_platform.h"
 #include "shell/globals.h"
 #include "shell/share_settings.h"
-#include "ui/core/find_control.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/ui_label.h"
 
 namespace tandrel {
 namespace {

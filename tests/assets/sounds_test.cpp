@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/assets.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 namespace {

@@ -2,11 +2,11 @@
 // and its test doubles work from another project. Exits 0 when the page turned.
 #include <cstdio>
 
-#include "platform/headless/headless_platform.h"
-#include "ui/core/find_control.h"
-#include "ui/core/ui_defaults.h"
-#include "ui/gallery/gallery.h"
-#include "ui/kit_pictures.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_defaults.h"
 
 int main() {
     using namespace tandrel;

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

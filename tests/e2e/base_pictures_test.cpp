@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
-#include "ui/core/ui_defaults.h"
-#include "ui/gallery/gallery.h"
-#include "ui/text/ui_swipe.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/kit/ui_swipe.h"
 
 namespace tandrel::test {
 namespace {

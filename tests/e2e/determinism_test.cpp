@@ -12,10 +12,10 @@
 
 #include "app/autoplay.h"
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
-#include "runtime/null_canvas.h"
-#include "runtime/report_writer.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/null_canvas.h"
+#include "tandrel/runtime/report_writer.h"
 
 namespace tandrel {
 namespace {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
 #include "play/game.h"
 #include "play/toy.h"
 #include "play/vine.h"
 #include "shell/build_settings.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/rooms.h"
-#include "platform/headless/headless_platform.h"
 #include "play/toy.h"
 #include "play/vine.h"
-#include "runtime/keys.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/keys.h"
 
 namespace tandrel {
 namespace {

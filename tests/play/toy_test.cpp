@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/headless/headless_platform.h"
 #include "play/vine.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

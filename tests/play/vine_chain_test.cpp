@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "runtime/easing.h"
+#include "tandrel/runtime/easing.h"
 
 namespace tandrel {
 namespace {

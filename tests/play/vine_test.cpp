@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/headless/headless_platform.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "assets/assets.h"
-#include "platform/headless/headless_platform.h"
 #include "play/watersplash.h"
 #include "play/wave.h"
-#include "runtime/random.h"
-#include "runtime/room.h"
-#include "runtime/world.h"
-#include "ui/core/ui_ani_control.h"
-#include "ui/kit_pictures.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/runtime/random.h"
+#include "tandrel/runtime/room.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 namespace {

@@ -1,8 +1,8 @@
 // Pictures painted and sounds synthesised on first lookup, or in idle time before it.
 #include <gtest/gtest.h>
 
-#include "runtime/picture.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/easing.h"
+#include "tandrel/runtime/easing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings file's dialect, line by line: what a hand-edited file reads as, what a save
 // keeps, and the round trip of every value.
 
-#include "runtime/ini_document.h"
+#include "tandrel/runtime/ini_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/message_quote.h"
+#include "tandrel/runtime/message_quote.h"
 
 #include <gtest/gtest.h>
 

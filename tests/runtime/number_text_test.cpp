@@ -1,7 +1,7 @@
 // Both number readers, the standard library's and the strtod one of the web build, against
 // one table: the same texts accepted, the same values read.
 
-#include "runtime/number_text.h"
+#include "tandrel/runtime/number_text.h"
 
 #include <gtest/gtest.h>
 

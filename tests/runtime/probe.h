@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/canvas.h"
-#include "runtime/world.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel::test {
 

@@ -1,4 +1,4 @@
-#include "runtime/report_writer.h"
+#include "tandrel/runtime/report_writer.h"
 
 #include <gtest/gtest.h>
 

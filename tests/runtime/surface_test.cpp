@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/headless/recording_canvas.h"
-#include "runtime/canvas.h"
+#include "tandrel/headless/recording_canvas.h"
+#include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/fake_services.h"
-#include "platform/headless/recording_canvas.h"
-#include "runtime/browser.h"
-#include "runtime/text_lines.h"
+#include "tandrel/headless/fake_services.h"
+#include "tandrel/headless/recording_canvas.h"
+#include "tandrel/runtime/browser.h"
+#include "tandrel/runtime/text_lines.h"
 
 namespace tandrel {
 namespace {

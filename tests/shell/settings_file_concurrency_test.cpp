@@ -16,11 +16,11 @@
 #include <utility>
 
 #include "app/local_game_services.h"
-#include "platform/posix/file_settings_store.h"
-#include "runtime/ini_document.h"
-#include "runtime/world.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
+#include "tandrel/posix/file_settings_store.h"
+#include "tandrel/runtime/ini_document.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 namespace {

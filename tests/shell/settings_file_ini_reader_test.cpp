@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/ini_document.h"
 #include "shell/build_settings.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/runtime/ini_document.h"
 
 extern char** environ;
 

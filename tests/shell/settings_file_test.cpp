@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
 #include "shell/build_settings.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

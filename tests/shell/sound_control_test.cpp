@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
 #include "shell/globals.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

@@ -1,18 +1,18 @@
 // The kit's pictures: every control the gallery shows finds its base picture among them, and
 // a world gets them once however many of its parts ask.
 
-#include "ui/kit_pictures.h"
+#include "tandrel/kit/kit_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/picture.h"
-#include "ui/core/ui_defaults.h"
-#include "ui/gallery/gallery.h"
-#include "ui/text/ui_swipe.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/kit/ui_swipe.h"
+#include "tandrel/runtime/picture.h"
 
 namespace tandrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "runtime/message_quote.h"
+#include "tandrel/runtime/message_quote.h"
 
 namespace tandrel {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/posix/text_file.h"
+#include "tandrel/posix/text_file.h"
 
 namespace tandrel {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "front/desktop/command_line.h"
-#include "platform/headless/input_script.h"
+#include "tandrel/headless/input_script.h"
 
 namespace tandrel {
 

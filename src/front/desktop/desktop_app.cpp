@@ -7,12 +7,12 @@
 #include "app/local_social.h"
 #include "app/world_report.h"
 #include "front/desktop/command_paths.h"
-#include "platform/desktop/desktop_services.h"
-#include "platform/desktop/desktop_video.h"
-#include "platform/desktop/desktop_window.h"
-#include "platform/posix/file_settings_store.h"
-#include "runtime/message_quote.h"
 #include "shell/share_settings.h"
+#include "tandrel/desktop/desktop_services.h"
+#include "tandrel/desktop/desktop_video.h"
+#include "tandrel/desktop/desktop_window.h"
+#include "tandrel/posix/file_settings_store.h"
+#include "tandrel/runtime/message_quote.h"
 
 namespace tandrel {
 

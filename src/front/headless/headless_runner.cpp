@@ -8,13 +8,13 @@
 #include "app/app_host.h"
 #include "app/world_report.h"
 #include "front/desktop/command_paths.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/fake_service_set.h"
-#include "platform/headless/on_demand_canvas.h"
-#include "platform/headless/script_feed.h"
-#include "platform/posix/file_settings_store.h"
-#include "runtime/message_quote.h"
-#include "runtime/world.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/fake_service_set.h"
+#include "tandrel/headless/on_demand_canvas.h"
+#include "tandrel/headless/script_feed.h"
+#include "tandrel/posix/file_settings_store.h"
+#include "tandrel/runtime/message_quote.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

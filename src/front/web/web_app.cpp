@@ -1,8 +1,8 @@
 #include "front/web/web_app.h"
 
 #include "app/world_report.h"
-#include "runtime/report_writer.h"
 #include "shell/share_settings.h"
+#include "tandrel/runtime/report_writer.h"
 
 namespace tandrel {
 

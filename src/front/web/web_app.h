@@ -19,7 +19,7 @@
 #include "platform/web/web_sound.h"
 #include "platform/web/web_system_info.h"
 #include "platform/web/web_text_dialog.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

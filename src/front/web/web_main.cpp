@@ -11,8 +11,8 @@
 #include <string>
 
 #include "front/web/web_app.h"
-#include "runtime/sound_bank.h"
-#include "runtime/text_input.h"
+#include "tandrel/runtime/sound_bank.h"
+#include "tandrel/runtime/text_input.h"
 
 using tandrel::WebApp;
 

@@ -9,8 +9,8 @@
 
 #include "app/rooms.h"
 #include "assets/assets.h"
-#include "runtime/picture.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/sound_bank.h"
 
 using namespace tandrel;
 

@@ -1,11 +1,11 @@
-#include "platform/desktop/cairo_canvas.h"
+#include "tandrel/desktop/cairo_canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "runtime/picture.h"
-#include "runtime/text_lines.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/text_lines.h"
 
 namespace tandrel {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/desktop/cairo_canvas.h"
-#include "runtime/picture.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/runtime/picture.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "platform/desktop/cairo_fonts.h"
+#include "tandrel/desktop/cairo_fonts.h"
 
 #include <algorithm>
 
-#include "runtime/fonts.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/fonts.h"
+#include "tandrel/runtime/utf8.h"
 
 // Fontconfig keeps what it loaded until the process ends, on purpose; the sanitizer build's
 // leak checker is told so, quietly. These are the one definition of each hook in the program.

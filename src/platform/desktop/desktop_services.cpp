@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_services.h"
+#include "tandrel/desktop/desktop_services.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_system.h"
+#include "tandrel/desktop/desktop_system.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_video.h"
+#include "tandrel/desktop/desktop_video.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/desktop_window.h"
+#include "tandrel/desktop/desktop_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
-#include "runtime/input_state.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/input_state.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

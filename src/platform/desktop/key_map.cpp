@@ -1,6 +1,6 @@
 #include "platform/desktop/key_map.h"
 
-#include "runtime/keys.h"
+#include "tandrel/runtime/keys.h"
 
 namespace tandrel {
 

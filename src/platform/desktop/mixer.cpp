@@ -1,4 +1,4 @@
-#include "platform/desktop/mixer.h"
+#include "tandrel/desktop/mixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_haptics.h"
+#include "tandrel/desktop/sdl_haptics.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_sound.h"
+#include "tandrel/desktop/sdl_sound.h"
 
 #include "platform/desktop/quiet_alsa.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/system_clock.h"
+#include "tandrel/desktop/system_clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,14 +1,14 @@
-#include "platform/desktop/text_prompt.h"
+#include "tandrel/desktop/text_prompt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "runtime/canvas.h"
-#include "runtime/keys.h"
-#include "runtime/settings_store.h"
-#include "runtime/text_lines.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/keys.h"
+#include "tandrel/runtime/settings_store.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/xdg_browser.h"
+#include "tandrel/desktop/xdg_browser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

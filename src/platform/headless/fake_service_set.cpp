@@ -1,4 +1,4 @@
-#include "platform/headless/fake_service_set.h"
+#include "tandrel/headless/fake_service_set.h"
 
 namespace tandrel {
 

@@ -1,13 +1,13 @@
-#include "platform/headless/input_script.h"
+#include "tandrel/headless/input_script.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "platform/headless/fake_services.h"
-#include "runtime/input_state.h"
-#include "runtime/message_quote.h"
-#include "runtime/number_text.h"
+#include "tandrel/headless/fake_services.h"
+#include "tandrel/runtime/input_state.h"
+#include "tandrel/runtime/message_quote.h"
+#include "tandrel/runtime/number_text.h"
 
 namespace tandrel {
 

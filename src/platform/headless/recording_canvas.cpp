@@ -1,9 +1,9 @@
-#include "platform/headless/recording_canvas.h"
+#include "tandrel/headless/recording_canvas.h"
 
 #include <algorithm>
 
-#include "runtime/text_lines.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

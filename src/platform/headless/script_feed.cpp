@@ -1,6 +1,6 @@
-#include "platform/headless/script_feed.h"
+#include "tandrel/headless/script_feed.h"
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/file_settings_store.h"
+#include "tandrel/posix/file_settings_store.h"
 
 #include <fcntl.h>
 #include <signal.h>

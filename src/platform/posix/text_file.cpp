@@ -1,4 +1,4 @@
-#include "platform/posix/text_file.h"
+#include "tandrel/posix/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // game opens a share within a frame or two of the player's click, while the click still
 // counts as the user's gesture.
 
-#include "runtime/browser.h"
+#include "tandrel/runtime/browser.h"
 
 namespace tandrel {
 

@@ -5,9 +5,9 @@
 
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_commands.h"
-#include "runtime/picture.h"
-#include "runtime/text_lines.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

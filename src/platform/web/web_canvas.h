@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/canvas.h"
-#include "runtime/fonts.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/fonts.h"
 
 namespace tandrel {
 

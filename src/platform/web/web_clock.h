@@ -1,7 +1,7 @@
 #pragma once
 // The page's clocks: performance.now() for the microsecond clock, the local date and time.
 
-#include "runtime/clock.h"
+#include "tandrel/runtime/clock.h"
 
 namespace tandrel {
 

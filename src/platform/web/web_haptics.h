@@ -1,7 +1,7 @@
 #pragma once
 // Haptic effects as navigator.vibrate patterns; browsers without it ignore them.
 
-#include "runtime/haptics.h"
+#include "tandrel/runtime/haptics.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 // refuses storage (private mode, quota) reads as an empty file and drops writes. A single
 // page writes an item at a time and setItem replaces it whole, so no lock is needed.
 
-#include "runtime/settings_store.h"
+#include "tandrel/runtime/settings_store.h"
 
 namespace tandrel {
 

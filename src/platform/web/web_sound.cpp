@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/web/web_bridge.h"
-#include "runtime/sound_bank.h"
+#include "tandrel/runtime/sound_bank.h"
 
 namespace tandrel {
 

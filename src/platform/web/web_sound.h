@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "runtime/sound.h"
+#include "tandrel/runtime/sound.h"
 
 namespace tandrel {
 

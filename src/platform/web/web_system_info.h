@@ -1,7 +1,7 @@
 #pragma once
 // The page as the operating system sees it: hidden means paused, and it is always a browser.
 
-#include "runtime/system_info.h"
+#include "tandrel/runtime/system_info.h"
 
 namespace tandrel {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "platform/web/web_bridge.h"
-#include "runtime/settings_store.h"
-#include "runtime/text_lines.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/settings_store.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "runtime/text_dialog.h"
+#include "tandrel/runtime/text_dialog.h"
 
 namespace tandrel {
 

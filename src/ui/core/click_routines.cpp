@@ -1,6 +1,6 @@
-#include "ui/core/click_routines.h"
+#include "tandrel/kit/click_routines.h"
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "runtime/raster.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/runtime/raster.h"
 #include "ui/core/picture_face.h"
-#include "ui/kit_pictures.h"
 
 namespace tandrel {
 

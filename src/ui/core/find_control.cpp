@@ -1,7 +1,7 @@
-#include "ui/core/find_control.h"
+#include "tandrel/kit/find_control.h"
 
-#include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

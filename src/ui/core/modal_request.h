@@ -2,8 +2,8 @@
 // The step that panels and dialogs share: a modal wish (uiSetModal) that differs from the
 // state in force (panelfocused) raises the notification that puts it in force or ends it.
 
-#include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

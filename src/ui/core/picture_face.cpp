@@ -1,6 +1,6 @@
 #include "ui/core/picture_face.h"
 
-#include "runtime/raster.h"
+#include "tandrel/runtime/raster.h"
 
 namespace tandrel {
 

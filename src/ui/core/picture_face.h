@@ -2,8 +2,8 @@
 // The look the kit's pictures share: a few colours and the rounded face most base pictures
 // are. Each folder of the kit draws its controls' pictures with it in its own picture file.
 
-#include "runtime/picture.h"
-#include "runtime/types.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/types.h"
 
 namespace tandrel {
 

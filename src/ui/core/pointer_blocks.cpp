@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/instance.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/instance.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "runtime/types.h"
+#include "tandrel/runtime/types.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "ui/core/push_button.h"
+#include "tandrel/kit/push_button.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,7 +1,7 @@
-#include "ui/core/show_msg.h"
+#include "tandrel/kit/show_msg.h"
 
-#include "runtime/world.h"
-#include "ui/core/ui_bubble.h"
+#include "tandrel/kit/ui_bubble.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,12 +1,12 @@
-#include "ui/core/ui_ani_control.h"
+#include "tandrel/kit/ui_ani_control.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/canvas.h"
-#include "runtime/easing.h"
-#include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/easing.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,11 +1,11 @@
-#include "ui/core/ui_bubble.h"
+#include "tandrel/kit/ui_bubble.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/utf8.h"
-#include "runtime/world.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/utf8.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
-#include "ui/core/ui_button_ani.h"
+#include "tandrel/kit/ui_button_ani.h"
 
 #include <cmath>
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,12 +1,12 @@
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_defaults.h"
 
 #include <cassert>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
-#include "ui/core/click_routines.h"
+#include "tandrel/kit/click_routines.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/ui_ani_control.h"
 
 namespace tandrel {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

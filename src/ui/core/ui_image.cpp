@@ -1,4 +1,4 @@
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_image.h"
 
 namespace tandrel {
 

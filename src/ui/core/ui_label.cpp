@@ -1,10 +1,10 @@
-#include "ui/core/ui_label.h"
+#include "tandrel/kit/ui_label.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/world.h"
-#include "ui/core/word_wrap.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

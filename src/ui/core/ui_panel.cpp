@@ -1,6 +1,6 @@
-#include "ui/core/ui_panel.h"
+#include "tandrel/kit/ui_panel.h"
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/modal_request.h"
 #include "ui/core/pointer_blocks.h"
 

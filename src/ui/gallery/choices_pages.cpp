@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "ui/core/ui_button_ani.h"
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
-#include "ui/lists/ui_checkbox.h"
-#include "ui/lists/ui_checkgroup.h"
-#include "ui/lists/ui_combobox.h"
-#include "ui/lists/ui_dialog.h"
-#include "ui/text/ui_gauge.h"
-#include "ui/text/ui_slider.h"
-#include "ui/text/ui_swipe.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/kit/ui_checkgroup.h"
+#include "tandrel/kit/ui_combobox.h"
+#include "tandrel/kit/ui_dialog.h"
+#include "tandrel/kit/ui_gauge.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_slider.h"
+#include "tandrel/kit/ui_swipe.h"
 
 namespace tandrel {
 

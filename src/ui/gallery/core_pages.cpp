@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ui/core/show_msg.h"
-#include "ui/core/ui_bubble.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
-#include "ui/core/ui_image.h"
-#include "ui/core/ui_label.h"
-#include "ui/core/ui_panel.h"
-#include "ui/gallery/gallery.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/show_msg.h"
+#include "tandrel/kit/ui_bubble.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_image.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_panel.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_label.h"
 
 namespace tandrel {
 

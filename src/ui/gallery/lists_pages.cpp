@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
-#include "ui/lists/ui_listbox.h"
-#include "ui/lists/ui_listbox_ext.h"
-#include "ui/lists/ui_listbox_horz.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_listbox_ext.h"
+#include "tandrel/kit/ui_listbox_horz.h"
 
 namespace tandrel {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
-#include "ui/text/ui_editbox.h"
-#include "ui/text/ui_keyboard.h"
-#include "ui/text/ui_textbox.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_keyboard.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_textbox.h"
 
 namespace tandrel {
 

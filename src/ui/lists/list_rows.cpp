@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "runtime/world.h"
-#include "ui/core/word_wrap.h"
-#include "ui/lists/scroll_list.h"
+#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

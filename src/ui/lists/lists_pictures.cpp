@@ -2,9 +2,9 @@
 // (left-top origin); the frames past the face are the small pieces these controls draw
 // unscaled: the row arrow, the scroll indicators, the tick squares and the drop-down arrows.
 
-#include "runtime/raster.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/runtime/raster.h"
 #include "ui/core/picture_face.h"
-#include "ui/kit_pictures.h"
 
 namespace tandrel {
 

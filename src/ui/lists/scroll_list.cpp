@@ -1,11 +1,11 @@
-#include "ui/lists/scroll_list.h"
+#include "tandrel/kit/detail/scroll_list.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
-#include "ui/core/word_wrap.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "ui/lists/ui_checkbox.h"
+#include "tandrel/kit/ui_checkbox.h"
 
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

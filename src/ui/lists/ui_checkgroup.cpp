@@ -1,11 +1,11 @@
-#include "ui/lists/ui_checkgroup.h"
+#include "tandrel/kit/ui_checkgroup.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
-#include "ui/lists/ui_checkbox.h"
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,13 +1,13 @@
-#include "ui/lists/ui_combobox.h"
+#include "tandrel/kit/ui_combobox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/word_wrap.h"
-#include "ui/lists/ui_listbox.h"
 
 namespace tandrel {
 

@@ -1,15 +1,15 @@
-#include "ui/lists/ui_dialog.h"
+#include "tandrel/kit/ui_dialog.h"
 
 #include <algorithm>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/modal_request.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/ui_button_ani.h"
-#include "ui/core/ui_label.h"
-#include "ui/lists/ui_checkbox.h"
-#include "ui/text/ui_editbox.h"
 
 namespace tandrel {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "runtime/world.h"
-#include "ui/core/ui_label.h"
-#include "ui/lists/ui_dialog.h"
+#include "tandrel/kit/ui_dialog.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,9 +1,9 @@
-#include "ui/lists/ui_listbox.h"
+#include "tandrel/kit/ui_listbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

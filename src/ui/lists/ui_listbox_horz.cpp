@@ -1,10 +1,10 @@
-#include "ui/lists/ui_listbox_horz.h"
+#include "tandrel/kit/ui_listbox_horz.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/world.h"
-#include "ui/core/word_wrap.h"
+#include "tandrel/kit/word_wrap.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

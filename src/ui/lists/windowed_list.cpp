@@ -1,8 +1,8 @@
-#include "ui/lists/windowed_list.h"
+#include "tandrel/kit/detail/windowed_list.h"
 
 #include <algorithm>
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "runtime/text_dialog.h"
-#include "runtime/world.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/text_dialog.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/ui_defaults.h"
 #include "ui/text/utf8_text.h"
 
 namespace tandrel {

@@ -1,10 +1,10 @@
-#include "ui/text/text_cells.h"
+#include "tandrel/kit/detail/text_cells.h"
 
 #include <algorithm>
 
-#include "runtime/text_lines.h"
-#include "runtime/text_metrics.h"
-#include "runtime/utf8.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/text_metrics.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

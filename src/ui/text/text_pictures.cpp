@@ -1,9 +1,9 @@
 // Base images of the kit's text and value controls. As with the core controls, a base image
 // gives the box (left-top origin) and is seen only where a control draws itself (uiDrawSelf).
 
-#include "runtime/raster.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/runtime/raster.h"
 #include "ui/core/picture_face.h"
-#include "ui/kit_pictures.h"
 
 namespace tandrel {
 

@@ -1,14 +1,14 @@
-#include "ui/text/ui_editbox.h"
+#include "tandrel/kit/ui_editbox.h"
 
 #include <algorithm>
 
-#include "runtime/keys.h"
-#include "runtime/report_writer.h"
-#include "runtime/text_dialog.h"
-#include "runtime/utf8.h"
-#include "runtime/world.h"
+#include "tandrel/kit/ui_keyboard.h"
+#include "tandrel/runtime/keys.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/text_dialog.h"
+#include "tandrel/runtime/utf8.h"
+#include "tandrel/runtime/world.h"
 #include "ui/text/dialog_answer.h"
-#include "ui/text/ui_keyboard.h"
 #include "ui/text/utf8_text.h"
 
 namespace tandrel {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/text_lines.h"
-#include "runtime/world.h"
-#include "ui/text/ui_editbox.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/world.h"
 #include "ui/text/utf8_text.h"
 
 namespace tandrel {

@@ -1,10 +1,10 @@
-#include "ui/text/ui_gauge.h"
+#include "tandrel/kit/ui_gauge.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,15 +1,15 @@
-#include "ui/text/ui_keyboard.h"
+#include "tandrel/kit/ui_keyboard.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/report_writer.h"
-#include "runtime/utf8.h"
-#include "runtime/world.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/utf8.h"
+#include "tandrel/runtime/world.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_button_ani.h"
-#include "ui/text/ui_editbox.h"
 #include "ui/text/utf8_text.h"
 
 namespace tandrel {

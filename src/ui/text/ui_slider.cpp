@@ -1,11 +1,11 @@
-#include "ui/text/ui_slider.h"
+#include "tandrel/kit/ui_slider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/report_writer.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

@@ -1,8 +1,8 @@
-#include "ui/text/ui_swipe.h"
+#include "tandrel/kit/ui_swipe.h"
 
 #include <cmath>
 
-#include "runtime/world.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

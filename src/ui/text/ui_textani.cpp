@@ -1,12 +1,12 @@
-#include "ui/text/ui_textani.h"
+#include "tandrel/kit/ui_textani.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/path.h"
-#include "runtime/report_writer.h"
-#include "runtime/utf8.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/path.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/utf8.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel {
 

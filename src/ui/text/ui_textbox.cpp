@@ -1,11 +1,11 @@
-#include "ui/text/ui_textbox.h"
+#include "tandrel/kit/ui_textbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/text_dialog.h"
-#include "runtime/text_lines.h"
-#include "runtime/world.h"
+#include "tandrel/runtime/text_dialog.h"
+#include "tandrel/runtime/text_lines.h"
+#include "tandrel/runtime/world.h"
 #include "ui/text/dialog_answer.h"
 #include "ui/text/utf8_text.h"
 

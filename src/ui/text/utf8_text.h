@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/utf8.h"
+#include "tandrel/runtime/utf8.h"
 
 namespace tandrel {
 

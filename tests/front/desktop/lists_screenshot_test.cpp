@@ -9,9 +9,9 @@
 
 #include "app/rooms.h"
 #include "front/desktop/screen_pixels.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/headless_platform.h"
-#include "ui/gallery/gallery.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/gallery.h"
 
 namespace tandrel {
 namespace {

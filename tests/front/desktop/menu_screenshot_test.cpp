@@ -8,8 +8,8 @@
 
 #include "app/rooms.h"
 #include "front/desktop/screen_pixels.h"
-#include "platform/desktop/cairo_canvas.h"
-#include "platform/headless/headless_platform.h"
+#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/headless/headless_platform.h"
 
 namespace tandrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/desktop/cairo_canvas.h"
+#include "tandrel/desktop/cairo_canvas.h"
 
 namespace tandrel {
 

@@ -2,7 +2,7 @@
 // here from the shapes' geometry. A failing test writes its picture next to the test's temp
 // files so it can be looked at.
 
-#include "platform/desktop/cairo_canvas.h"
+#include "tandrel/desktop/cairo_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "runtime/picture.h"
+#include "tandrel/runtime/picture.h"
 
 namespace tandrel {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/desktop/mixer.h"
-#include "platform/desktop/sdl_sound.h"
-#include "platform/desktop/text_prompt.h"
-#include "platform/desktop/xdg_browser.h"
-#include "platform/headless/recording_canvas.h"
-#include "runtime/keys.h"
+#include "tandrel/desktop/mixer.h"
+#include "tandrel/desktop/sdl_sound.h"
+#include "tandrel/desktop/text_prompt.h"
+#include "tandrel/desktop/xdg_browser.h"
+#include "tandrel/headless/recording_canvas.h"
+#include "tandrel/runtime/keys.h"
 
 namespace tandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/fake_services.h"
+#include "tandrel/headless/fake_services.h"
 
 #include <gtest/gtest.h>
 

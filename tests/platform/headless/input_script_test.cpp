@@ -1,9 +1,9 @@
-#include "platform/headless/input_script.h"
+#include "tandrel/headless/input_script.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/fake_services.h"
-#include "runtime/input_state.h"
+#include "tandrel/headless/fake_services.h"
+#include "tandrel/runtime/input_state.h"
 
 namespace tandrel {
 namespace {

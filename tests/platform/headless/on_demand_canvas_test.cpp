@@ -1,10 +1,10 @@
-#include "platform/headless/on_demand_canvas.h"
+#include "tandrel/headless/on_demand_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/headless/recording_canvas.h"
+#include "tandrel/headless/recording_canvas.h"
 
 namespace tandrel {
 namespace {

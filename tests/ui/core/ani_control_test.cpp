@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "runtime/easing.h"
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/easing.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

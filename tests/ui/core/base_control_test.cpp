@@ -1,9 +1,9 @@
-#include "runtime/report_writer.h"
-#include "ui/core/click_routines.h"
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_defaults.h"
-#include "ui/core/ui_label.h"
-#include "ui/core/ui_panel.h"
+#include "tandrel/kit/click_routines.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_panel.h"
+#include "tandrel/runtime/report_writer.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

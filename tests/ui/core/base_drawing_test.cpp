@@ -1,5 +1,5 @@
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_defaults.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_defaults.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

@@ -1,6 +1,6 @@
-#include "ui/core/show_msg.h"
-#include "ui/core/ui_bubble.h"
-#include "ui/core/ui_label.h"
+#include "tandrel/kit/show_msg.h"
+#include "tandrel/kit/ui_bubble.h"
+#include "tandrel/kit/ui_label.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

@@ -1,6 +1,6 @@
-#include "ui/core/ui_ani_control.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_image.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_image.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

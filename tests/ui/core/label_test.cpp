@@ -1,5 +1,5 @@
-#include "ui/core/ui_label.h"
-#include "ui/core/word_wrap.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/word_wrap.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

@@ -1,5 +1,5 @@
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_panel.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_panel.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {

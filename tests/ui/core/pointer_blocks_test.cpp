@@ -2,14 +2,14 @@
 #include <functional>
 #include <string>
 
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_combobox.h"
+#include "tandrel/kit/ui_dialog.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_keyboard.h"
+#include "tandrel/kit/ui_panel.h"
 #include "ui/core/pointer_blocks.h"
-#include "ui/core/ui_button.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/core/ui_panel.h"
-#include "ui/lists/ui_combobox.h"
-#include "ui/lists/ui_dialog.h"
-#include "ui/text/ui_editbox.h"
-#include "ui/text/ui_keyboard.h"
 
 namespace tandrel::test {
 namespace {

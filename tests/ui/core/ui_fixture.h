@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/picture.h"
-#include "runtime/world.h"
-#include "ui/core/ui_defaults.h"
-#include "ui/kit_pictures.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/kit_pictures.h"
+#include "tandrel/kit/ui_defaults.h"
+#include "tandrel/runtime/picture.h"
+#include "tandrel/runtime/world.h"
 
 namespace tandrel::test {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "ui/core/find_control.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/kit/ui_checkgroup.h"
+#include "tandrel/kit/ui_combobox.h"
+#include "tandrel/kit/ui_dialog.h"
+#include "tandrel/kit/ui_gauge.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_slider.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/gallery/gallery.h"
-#include "ui/lists/ui_checkbox.h"
-#include "ui/lists/ui_checkgroup.h"
-#include "ui/lists/ui_combobox.h"
-#include "ui/lists/ui_dialog.h"
-#include "ui/lists/ui_listbox.h"
-#include "ui/text/ui_gauge.h"
-#include "ui/text/ui_slider.h"
 
 namespace tandrel::test {
 namespace {

@@ -3,17 +3,17 @@
 #include <set>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/report_writer.h"
-#include "runtime/world_host.h"
-#include "ui/core/find_control.h"
-#include "ui/core/ui_bubble.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_bubble.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_image.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/report_writer.h"
+#include "tandrel/runtime/world_host.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/core/ui_image.h"
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
 
 namespace tandrel::test {
 namespace {

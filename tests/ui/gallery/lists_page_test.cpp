@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "ui/core/find_control.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_listbox_horz.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/core/ui_label.h"
-#include "ui/gallery/gallery.h"
-#include "ui/lists/ui_listbox.h"
-#include "ui/lists/ui_listbox_horz.h"
 
 namespace tandrel::test {
 namespace {

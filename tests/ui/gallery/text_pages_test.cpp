@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_platform.h"
-#include "runtime/keys.h"
-#include "ui/core/find_control.h"
+#include "tandrel/headless/headless_platform.h"
+#include "tandrel/kit/find_control.h"
+#include "tandrel/kit/gallery.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_keyboard.h"
+#include "tandrel/kit/ui_textbox.h"
+#include "tandrel/runtime/keys.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/gallery/gallery.h"
-#include "ui/text/ui_editbox.h"
-#include "ui/text/ui_keyboard.h"
-#include "ui/text/ui_textbox.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,6 +1,6 @@
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/kit/ui_checkgroup.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/lists/ui_checkbox.h"
-#include "ui/lists/ui_checkgroup.h"
 
 namespace tandrel::test {
 namespace {

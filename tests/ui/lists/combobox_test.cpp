@@ -1,9 +1,9 @@
 #include "list_fixture.h"
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_label.h"
-#include "ui/core/ui_panel.h"
-#include "ui/lists/ui_combobox.h"
-#include "ui/lists/ui_listbox.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_combobox.h"
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_panel.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/kit/ui_dialog.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_label.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/core/ui_label.h"
-#include "ui/lists/ui_checkbox.h"
-#include "ui/lists/ui_dialog.h"
-#include "ui/text/ui_editbox.h"
 
 namespace tandrel::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tandrel/kit/detail/scroll_list.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/lists/scroll_list.h"
 
 namespace tandrel::test {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tandrel/kit/ui_listbox_horz.h"
 #include "ui/lists/list_fixture.h"
-#include "ui/lists/ui_listbox_horz.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "tandrel/kit/ui_listbox.h"
 #include "ui/lists/list_fixture.h"
-#include "ui/lists/ui_listbox.h"
 
 namespace tandrel::test {
 namespace {

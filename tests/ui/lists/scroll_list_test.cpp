@@ -3,10 +3,10 @@
 
 #include <utility>
 
+#include "tandrel/kit/ui_listbox.h"
+#include "tandrel/kit/ui_listbox_ext.h"
+#include "tandrel/kit/ui_listbox_horz.h"
 #include "ui/lists/list_fixture.h"
-#include "ui/lists/ui_listbox.h"
-#include "ui/lists/ui_listbox_ext.h"
-#include "ui/lists/ui_listbox_horz.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <limits>
 
+#include "tandrel/kit/ui_gauge.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/text/ui_gauge.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "ui/core/ui_button.h"
-#include "ui/core/ui_button_ani.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_button_ani.h"
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_keyboard.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/text/ui_editbox.h"
-#include "ui/text/ui_keyboard.h"
 
 namespace tandrel::test {
 namespace {

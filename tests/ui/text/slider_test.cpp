@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "tandrel/kit/ui_label.h"
+#include "tandrel/kit/ui_slider.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/core/ui_label.h"
-#include "ui/text/ui_slider.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/core/ui_button.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_swipe.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/text/ui_swipe.h"
 
 namespace tandrel::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "runtime/text_input.h"
+#include "tandrel/runtime/text_input.h"
 
+#include "tandrel/kit/ui_editbox.h"
+#include "tandrel/kit/ui_textbox.h"
 #include "ui/core/ui_fixture.h"
-#include "ui/text/ui_editbox.h"
-#include "ui/text/ui_textbox.h"
 
 namespace tandrel::test {
 namespace {

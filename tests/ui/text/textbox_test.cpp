@@ -1,11 +1,11 @@
 #include <functional>
 #include <string>
 
-#include "runtime/text_lines.h"
-#include "ui/core/ui_button.h"
+#include "tandrel/kit/ui_button.h"
+#include "tandrel/kit/ui_textbox.h"
+#include "tandrel/runtime/text_lines.h"
 #include "ui/core/ui_fixture.h"
 #include "ui/text/dialog_answer.h"
-#include "ui/text/ui_textbox.h"
 #include "ui/text/utf8_text.h"
 
 namespace tandrel::test {

@@ -1,7 +1,7 @@
-#include "ui/text/ui_textani.h"
+#include "tandrel/kit/ui_textani.h"
 
-#include "runtime/path.h"
-#include "ui/core/ui_ani_control.h"
+#include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/runtime/path.h"
 #include "ui/core/ui_fixture.h"
 
 namespace tandrel::test {

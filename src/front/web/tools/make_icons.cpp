@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "runtime/picture.h"
+#include "tandrel/runtime/picture.h"
 
 namespace {
 

@@ -1,0 +1,157 @@
+#pragma once
+// The Canvas drawn by Cairo into an image surface: the headless screenshots and, uploaded to a
+// texture each frame, the desktop window. The screen is the room's size in room units and
+// `pixelScale` device pixels per unit, so a window larger than the room gets crisp shapes and
+// text instead of a stretched image. Surfaces and snapshots take the same scale.
+//
+// The canvas reads pictures from the bank it is given (which must outlive it) and keeps its
+// own copy of each frame it has drawn. It owns every surface and snapshot it made.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tandrel/desktop/cairo_fonts.h"
+#include "tandrel/runtime/canvas.h"
+
+namespace tandrel {
+
+class PictureBank;
+struct Picture;
+
+class CairoCanvas : public Canvas {
+  public:
+    explicit CairoCanvas(const PictureBank& pictures,
+                         std::vector<FontChoice> fonts = defaultFonts());
+    ~CairoCanvas() override;
+    CairoCanvas(const CairoCanvas&) = delete;
+    CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+    // (Re)makes the screen, cleared to black; does nothing when the size and scale are as they
+    // are. Sizes below 1 become 1.
+    void setScreen(int width, int height, double pixelScale = 1);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    double pixelScale() const { return scale_; }
+    // The screen in device pixels (ARGB32, premultiplied), flushed and ready to read.
+    cairo_surface_t* screenSurface();
+    // Writes the screen to a PNG file; false when it cannot be written.
+    bool writePng(const std::string& path);
+
+    // --- Canvas ----------------------------------------------------------------------------
+    double textWidth(int font, std::string_view s) override;
+    double textHeight(int font, std::string_view s) override;
+    void setAlpha(double alpha) override;
+    double alpha() const override { return alpha_; }
+    void setBlend(Blend blend) override { blend_ = blend; }
+    Blend blend() const override { return blend_; }
+    void setCirclePrecision(int segments) override;
+    void setTextureFiltering(bool smooth) override { smooth_ = smooth; }
+
+    void clear(Color color, double alpha) override;
+    void line(double x1, double y1, double x2, double y2, double width, Color color) override;
+    void rect(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
+              bool outline) override;
+    using Canvas::rect;
+    void roundRect(double x1, double y1, double x2, double y2, double rx, double ry, Color centre,
+                   Color edge, bool outline) override;
+    void ellipse(double x1, double y1, double x2, double y2, Color centre, Color edge,
+                 bool outline) override;
+
+    void image(ImageId id, int frame, double x, double y, double xscale, double yscale,
+               double angle, Color tint, double alpha) override;
+    using Canvas::image;
+    void imageStretched(ImageId id, int frame, double x, double y, double w, double h, Color tint,
+                        double alpha) override;
+    void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
+                    double alpha) override;
+    void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, Color tint, double alpha) override;
+
+    void text(double x, double y, std::string_view s, const TextStyle& style) override;
+
+    ImageId createSurface(int width, int height) override;
+    void setTarget(ImageId surface) override;
+    void resetTarget() override;
+    ImageId snapshot() override;
+    void freeImage(ImageId id) override;
+    bool imageExists(ImageId id) const override;
+
+    // Surfaces and snapshots alive now (for tests of freeing).
+    std::size_t dynamicImageCount() const { return dynamic_.size(); }
+
+  private:
+    // One drawable frame: a Cairo surface with its size and reference point in room units.
+    struct Source {
+        cairo_surface_t* surface = nullptr;
+        double width = 0, height = 0;
+        double xorigin = 0, yorigin = 0;
+        bool dynamic = false;  // a surface or snapshot, whose pixels can change
+    };
+    struct Dynamic {
+        cairo_surface_t* surface;
+        int width, height;
+    };
+    using TintKey = std::tuple<ImageId, int, Color>;
+
+    // The context of the current target. Cairo keeps a context that refused one call refusing
+    // every later one: a context found in that state is replaced by a fresh one on its surface.
+    cairo_t* cr();
+    void mend(cairo_t*& context, cairo_surface_t*& surface);
+    void endTarget();
+    double effectiveAlpha(double alpha) const;
+    bool drawableTextScale(int font, double xscale, double yscale) const;
+    void applyBlend(cairo_t* c) const;
+    bool source(ImageId id, int frame, Source& out);
+    cairo_surface_t* pictureFrame(const Picture& p, ImageId id, int frame);
+    cairo_surface_t* tinted(const Source& src, ImageId id, int frame, Color tint,
+                            cairo_surface_t*& temporary);
+    // Paints `surface` with the current transform, its top-left at (dx, dy) in that space,
+    // limited to the rectangle (cx, cy, cw, ch) of it.
+    void paintSurface(cairo_surface_t* surface, double dx, double dy, double cx, double cy,
+                      double cw, double ch, double alpha);
+    template <class Place>
+    void paintFrame(const Source& src, ImageId id, int frame, Color tint, double alpha,
+                    Place&& place, double dx, double dy, double cx, double cy, double cw,
+                    double ch);
+    cairo_surface_t* newSurface(int width, int height) const;
+    // Takes a new surface as an image of its own, or destroys it if Cairo failed to make it.
+    ImageId keep(cairo_surface_t* surface, int width, int height);
+    void polygonRoundRect(double l, double t, double r, double b, double rx, double ry,
+                          std::vector<std::pair<double, double>>& points) const;
+    void pathPolygon(const std::vector<std::pair<double, double>>& points);
+    // Fills the current path with colours computed per device pixel: shade(y, x0, dx, row, n)
+    // writes n premultiplied pixels of the row at y, whose first pixel centre is at x0 and the
+    // next ones dx apart (room units); (l, t, r, b) bounds the path.
+    template <class Shade>
+    void fillShaded(double l, double t, double r, double b, const Shade& shade);
+    void dropTintCache();
+
+    const PictureBank& pictures_;
+    CairoFonts fonts_;
+    int width_ = 0, height_ = 0;
+    double scale_ = 1;
+    cairo_surface_t* screenSurface_ = nullptr;
+    cairo_t* screen_ = nullptr;
+    cairo_t* target_ = nullptr;  // a context on a surface while one is the target
+    ImageId targetId_ = noImage;
+
+    double alpha_ = 1;
+    Blend blend_ = Blend::normal;
+    int precision_ = 24;
+    bool smooth_ = true;
+
+    std::map<ImageId, std::vector<cairo_surface_t*>> frames_;  // picture frames drawn so far
+    std::map<TintKey, cairo_surface_t*> tints_;                // tinted picture frames
+    std::map<ImageId, Dynamic> dynamic_;
+    std::vector<std::uint32_t> scratch_;  // shaded fills are computed here
+    ImageId nextDynamic_ = kFirstDynamicImage;
+    static constexpr ImageId kFirstDynamicImage = 1000000;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop's small software mixer: a fixed number of voices over the world's synthesised
+// clips, resampled to the output rate. Plain C++, driven from the audio callback by SdlSound,
+// which serialises every call. A clip's samples must stay alive and unchanged while it plays
+// (the world's sound bank keeps them for the world's life).
+
+#include <cstdint>
+#include <vector>
+
+#include "tandrel/runtime/sound_bank.h"
+
+namespace tandrel {
+
+class Mixer {
+  public:
+    static constexpr int kVoices = 16;
+
+    explicit Mixer(int outputRate = 44100) : rate_(outputRate > 0 ? outputRate : 44100) {}
+
+    // Starts a clip. With every voice busy, it takes the voice of the lowest priority (the
+    // oldest of those) if that is not above its own; otherwise it is not played.
+    void play(int sound, const SoundClip& clip, int priority, bool loop);
+    // Stops every playing instance of a sound.
+    void stop(int sound);
+    void stopAll() { voices_.clear(); }
+    bool isPlaying(int sound) const;
+    int voices() const { return static_cast<int>(voices_.size()); }
+
+    // Adds the voices into `frames` frames of `channels` interleaved samples (overwriting).
+    void mix(float* out, int frames, int channels);
+
+  private:
+    struct Voice {
+        int sound;
+        const float* samples;
+        std::size_t length;
+        double position;
+        double step;
+        int priority;
+        bool loop;
+        std::uint64_t started;
+    };
+    std::vector<Voice> voices_;
+    int rate_;
+    std::uint64_t nextStart_ = 0;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "tandrel/runtime/types.h"
+
+namespace tandrel {
+
+class World;
+class ui_defaults;
+
+// The first active control with this uiControlName, or nullptr.
+ui_defaults* findControl(World& world, std::string_view name);
+// Its handle, or no instance.
+Handle findControlHandle(World& world, std::string_view name);
+
+}  // namespace tandrel

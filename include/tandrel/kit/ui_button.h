@@ -1,0 +1,21 @@
+#pragma once
+// ui_button: a push button with a caption, an optional image, a rounded face with a drop
+// shadow, a pressed look, toggle and radio-group modes, a press flash and a lock. A press
+// released on it completes one frame later (a third of a second with the flash) and reports
+// to an object type: the button is a type-only reporter.
+
+#include "tandrel/kit/push_button.h"
+
+namespace tandrel {
+
+class ui_button : public PushButtonBase {
+    TANDREL_TYPE(ui_button, ui_defaults)
+
+  protected:
+    const char* baseImageName() const override { return "ui_button"; }
+    void onDraw(Canvas& canvas) override;
+    void releaseGroup() override;
+    Reach reach() const override { return Reach::typeOnly; }
+};
+
+}  // namespace tandrel

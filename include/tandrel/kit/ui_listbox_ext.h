@@ -1,0 +1,44 @@
+#pragma once
+// ui_listbox_ext: the vertical listbox rebuilt on the windowed drawing: its rows are drawn
+// into an off-screen surface and the window is copied to the screen, so rows are clipped
+// cleanly at the top and bottom. A row-drawing routine may give each row its own height. Its
+// title band sits above the control, it has no footer band, and it reports a tap to the event
+// object uiDelayEvent frames later.
+
+#include <functional>
+#include <string>
+
+#include "tandrel/kit/detail/windowed_list.h"
+
+namespace tandrel {
+
+class ui_listbox_ext;
+
+// Draws one row into the surface and returns the height it takes: the listbox, the row's
+// index, its left (0) and top on the surface, the row height th, the width to fill, the row's
+// text and 1 when it is selected. Rows far above the window are measured by a call at (0, 0)
+// at drawing opacity 0.
+using ExtRowRoutine =
+    std::function<double(ui_listbox_ext& list, int index, double left, double top, double th,
+                         double width, const std::string& text, int selected)>;
+
+class ui_listbox_ext : public WindowedList {
+    TANDREL_TYPE(ui_listbox_ext, ui_defaults)
+
+  public:
+    double maxLineHeight = 128;  // M: the margin of rows still drawn above the window
+    ExtRowRoutine uiCustomDrawScript;
+
+    ui_listbox_ext();
+
+  protected:
+    const char* baseImageName() const override { return "ui_listbox_ext"; }
+    int tappedRow() override;
+    void onDraw(Canvas& canvas) override;
+
+  private:
+    // Lays the rows out and, when `paint`, draws them into the surface.
+    void layOutRows(Canvas& canvas, double th, double margin, bool paint);
+};
+
+}  // namespace tandrel

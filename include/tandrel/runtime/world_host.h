@@ -1,0 +1,45 @@
+#pragma once
+// A world built from a front end's services, and the one order of every frame: the input feeds
+// (an input script, the autoplay player) in the order they were added, then the world's frame.
+// A front end sets its screen up before frame() and shows the screen after it. The host owns
+// the world; the services, the canvas and the feeds belong to the front end and must outlive
+// the host (or be removed first).
+
+#include <vector>
+
+#include "tandrel/runtime/world.h"
+
+namespace tandrel {
+
+// Something that gives the world input between frames.
+class InputFeed {
+  public:
+    virtual ~InputFeed() = default;
+    // Gives the input for the coming frame, looking at the world as the last frame left it.
+    virtual void feed() = 0;
+};
+
+class WorldHost {
+  public:
+    // The services must be complete; frames draw into `canvas` when one is given.
+    explicit WorldHost(const Services& services);
+    WorldHost(const Services& services, Canvas& canvas);
+    WorldHost(const WorldHost&) = delete;
+    WorldHost& operator=(const WorldHost&) = delete;
+
+    World& world() { return world_; }
+    const World& world() const { return world_; }
+
+    // Feeds run before each frame in the order they were added; adding one twice adds it once.
+    void addFeed(InputFeed& feed);
+    void removeFeed(InputFeed& feed);
+
+    // One frame: every feed, then the world's frame.
+    void frame();
+
+  private:
+    World world_;
+    std::vector<InputFeed*> feeds_;
+};
+
+}  // namespace tandrel
