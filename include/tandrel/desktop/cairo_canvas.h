@@ -32,15 +32,15 @@ class CairoCanvas : public Canvas {
     CairoCanvas(const CairoCanvas&) = delete;
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-    // (Re)makes the screen, cleared to black; does nothing when the size and scale are as they
-    // are. Sizes below 1 become 1.
+    /// (Re)makes the screen, cleared to black; does nothing when the size and scale are as they
+    /// are. Sizes below 1 become 1.
     void setScreen(int width, int height, double pixelScale = 1);
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
     double pixelScale() const { return scale_; }
-    // The screen in device pixels (ARGB32, premultiplied), flushed and ready to read.
+    /// The screen in device pixels (ARGB32, premultiplied), flushed and ready to read.
     cairo_surface_t* screenSurface();
-    // Writes the screen to a PNG file; false when it cannot be written.
+    /// Writes the screen to a PNG file; false when it cannot be written.
     bool writePng(const std::string& path);
 
     // --- Canvas ----------------------------------------------------------------------------
@@ -82,16 +82,16 @@ class CairoCanvas : public Canvas {
     void freeImage(ImageId id) override;
     bool imageExists(ImageId id) const override;
 
-    // Surfaces and snapshots alive now (for tests of freeing).
+    /// Surfaces and snapshots alive now (for tests of freeing).
     std::size_t dynamicImageCount() const { return dynamic_.size(); }
 
   private:
-    // One drawable frame: a Cairo surface with its size and reference point in room units.
+    /// One drawable frame: a Cairo surface with its size and reference point in room units.
     struct Source {
         cairo_surface_t* surface = nullptr;
         double width = 0, height = 0;
         double xorigin = 0, yorigin = 0;
-        bool dynamic = false;  // a surface or snapshot, whose pixels can change
+        bool dynamic = false;  ///< a surface or snapshot, whose pixels can change
     };
     struct Dynamic {
         cairo_surface_t* surface;
@@ -99,8 +99,8 @@ class CairoCanvas : public Canvas {
     };
     using TintKey = std::tuple<ImageId, int, Color>;
 
-    // The context of the current target. Cairo keeps a context that refused one call refusing
-    // every later one: a context found in that state is replaced by a fresh one on its surface.
+    /// The context of the current target. Cairo keeps a context that refused one call refusing
+    /// every later one: a context found in that state is replaced by a fresh one on its surface.
     cairo_t* cr();
     void mend(cairo_t*& context, cairo_surface_t*& surface);
     void endTarget();
@@ -111,8 +111,8 @@ class CairoCanvas : public Canvas {
     cairo_surface_t* pictureFrame(const Picture& p, ImageId id, int frame);
     cairo_surface_t* tinted(const Source& src, ImageId id, int frame, Color tint,
                             cairo_surface_t*& temporary);
-    // Paints `surface` with the current transform, its top-left at (dx, dy) in that space,
-    // limited to the rectangle (cx, cy, cw, ch) of it.
+    /// Paints `surface` with the current transform, its top-left at (dx, dy) in that space,
+    /// limited to the rectangle (cx, cy, cw, ch) of it.
     void paintSurface(cairo_surface_t* surface, double dx, double dy, double cx, double cy,
                       double cw, double ch, double alpha);
     template <class Place>
@@ -120,14 +120,14 @@ class CairoCanvas : public Canvas {
                     Place&& place, double dx, double dy, double cx, double cy, double cw,
                     double ch);
     cairo_surface_t* newSurface(int width, int height) const;
-    // Takes a new surface as an image of its own, or destroys it if Cairo failed to make it.
+    /// Takes a new surface as an image of its own, or destroys it if Cairo failed to make it.
     ImageId keep(cairo_surface_t* surface, int width, int height);
     void polygonRoundRect(double l, double t, double r, double b, double rx, double ry,
                           std::vector<std::pair<double, double>>& points) const;
     void pathPolygon(const std::vector<std::pair<double, double>>& points);
-    // Fills the current path with colours computed per device pixel: shade(y, x0, dx, row, n)
-    // writes n premultiplied pixels of the row at y, whose first pixel centre is at x0 and the
-    // next ones dx apart (room units); (l, t, r, b) bounds the path.
+    /// Fills the current path with colours computed per device pixel: shade(y, x0, dx, row, n)
+    /// writes n premultiplied pixels of the row at y, whose first pixel centre is at x0 and the
+    /// next ones dx apart (room units); (l, t, r, b) bounds the path.
     template <class Shade>
     void fillShaded(double l, double t, double r, double b, const Shade& shade);
     void dropTintCache();
@@ -138,7 +138,7 @@ class CairoCanvas : public Canvas {
     double scale_ = 1;
     cairo_surface_t* screenSurface_ = nullptr;
     cairo_t* screen_ = nullptr;
-    cairo_t* target_ = nullptr;  // a context on a surface while one is the target
+    cairo_t* target_ = nullptr;  ///< a context on a surface while one is the target
     ImageId targetId_ = noImage;
 
     double alpha_ = 1;
@@ -146,10 +146,10 @@ class CairoCanvas : public Canvas {
     int precision_ = 24;
     bool smooth_ = true;
 
-    std::map<ImageId, std::vector<cairo_surface_t*>> frames_;  // picture frames drawn so far
-    std::map<TintKey, cairo_surface_t*> tints_;                // tinted picture frames
+    std::map<ImageId, std::vector<cairo_surface_t*>> frames_;  ///< picture frames drawn so far
+    std::map<TintKey, cairo_surface_t*> tints_;                ///< tinted picture frames
     std::map<ImageId, Dynamic> dynamic_;
-    std::vector<std::uint32_t> scratch_;  // shaded fills are computed here
+    std::vector<std::uint32_t> scratch_;  ///< shaded fills are computed here
     ImageId nextDynamic_ = kFirstDynamicImage;
     static constexpr ImageId kFirstDynamicImage = 1000000;
 };

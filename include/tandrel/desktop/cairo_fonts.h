@@ -16,19 +16,19 @@ namespace tandrel {
 struct FontChoice {
     std::string family;
     bool bold = false;
-    double size = 14;  // pixels per em
+    double size = 14;  ///< pixels per em
 };
 
-// Cairo puts a context or font into a lasting error state on malformed UTF-8 and on the
-// Unicode noncharacters, so every text is passed through this first: invalid bytes become
-// U+FFFD as runtime/utf8.h reads them, and so do NUL and each noncharacter (U+FDD0 to U+FDEF,
-// and the last two code points of every plane).
+/// Cairo puts a context or font into a lasting error state on malformed UTF-8 and on the
+/// Unicode noncharacters, so every text is passed through this first: invalid bytes become
+/// U+FFFD as runtime/utf8.h reads them, and so do NUL and each noncharacter (U+FDD0 to U+FDEF,
+/// and the last two code points of every plane).
 std::string validUtf8(std::string_view s);
 
-// The game's own fonts (runtime/fonts.h).
+/// The game's own fonts (runtime/fonts.h).
 std::vector<FontChoice> defaultFonts();
 
-// Owns one Cairo face and one measuring font per choice.
+/// Owns one Cairo face and one measuring font per choice.
 class CairoFonts {
   public:
     explicit CairoFonts(std::vector<FontChoice> choices);
@@ -36,11 +36,11 @@ class CairoFonts {
     CairoFonts(const CairoFonts&) = delete;
     CairoFonts& operator=(const CairoFonts&) = delete;
 
-    // Selects font n (clamped to the known fonts) on a context for drawing. Text drawn rotated
-    // or scaled is not hinted: every new angle makes new glyphs, and hinting them would cost
-    // more than drawing them, for no gain at an angle.
+    /// Selects font n (clamped to the known fonts) on a context for drawing. Text drawn rotated
+    /// or scaled is not hinted: every new angle makes new glyphs, and hinting them would cost
+    /// more than drawing them, for no gain at an angle.
     void select(cairo_t* cr, int font, bool transformed) const;
-    // Advance width of one line, at scale 1.
+    /// Advance width of one line, at scale 1.
     double lineWidth(int font, std::string_view line);
     double lineHeight(int font) const { return at(font).height; }
     double emSize(int font) const { return at(font).matrix.xx; }
@@ -52,9 +52,9 @@ class CairoFonts {
         cairo_scaled_font_t* measure = nullptr;
         cairo_matrix_t matrix{};
         double ascent = 0, height = 0;
-        std::unordered_map<std::string, double> widths;  // measured lines
+        std::unordered_map<std::string, double> widths;  ///< measured lines
     };
-    // (Re)makes a font's measuring font: one left in an error state would measure 0 for good.
+    /// (Re)makes a font's measuring font: one left in an error state would measure 0 for good.
     void makeMeasure(Font& f);
     const Font& at(int font) const;
     Font& at(int font);

@@ -21,7 +21,7 @@ struct DesktopServices {
     XdgBrowser browser;
     SystemClock clock;
 
-    // These with the front end's, which must outlive the world as these do.
+    /// These with the front end's, which must outlive the world as these do.
     Services services(SettingsStore& settings, Social* social = nullptr,
                       GameServices* gameServices = nullptr);
 };

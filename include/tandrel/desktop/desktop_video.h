@@ -6,14 +6,14 @@
 
 namespace tandrel {
 
-// Starts SDL's video. Without a display SDL falls back to an off-screen driver, and a world
-// would run unseen until killed: false then, unless the driver was asked for by name
-// (SDL_VIDEODRIVER). Says nothing itself; the front end tells its user why.
+/// Starts SDL's video. Without a display SDL falls back to an off-screen driver, and a world
+/// would run unseen until killed: false then, unless the driver was asked for by name
+/// (SDL_VIDEODRIVER). Says nothing itself; the front end tells its user why.
 bool openVideo();
 void closeVideo();
 
-// The per-user data folder SDL keeps for `app` (made when missing), or "." when there is none.
-// Needs the video started.
+/// The per-user data folder SDL keeps for `app` (made when missing), or "." when there is none.
+/// Needs the video started.
 std::string userDataFolder(const char* app);
 
 }  // namespace tandrel

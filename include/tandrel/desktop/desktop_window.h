@@ -20,17 +20,17 @@ namespace tandrel {
 
 class DesktopWindow {
   public:
-    // Draws the host's world and plays its sounds from now on. The video must be started
-    // (openVideo) before open() and stopped only after the window is gone.
+    /// Draws the host's world and plays its sounds from now on. The video must be started
+    /// (openVideo) before open() and stopped only after the window is gone.
     DesktopWindow(DesktopServices& services, WorldHost& host);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Opens the window at the largest whole multiple of the room that fits the screen
-    // comfortably. Returns "", or one line on what failed.
+    /// Opens the window at the largest whole multiple of the room that fits the screen
+    /// comfortably. Returns "", or one line on what failed.
     std::string open(const char* title);
-    // Runs frames until the window is closed, or until `maxFrames` have run.
+    /// Runs frames until the window is closed, or until `maxFrames` have run.
     void run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
   private:
@@ -38,23 +38,23 @@ class DesktopWindow {
     void handleWindow(const SDL_WindowEvent& e);
     void pointerAt(double windowX, double windowY);
     void pointerDown();
-    void paste();  // Ctrl+V: the clipboard joins the typed characters
+    void paste();  ///< Ctrl+V: the clipboard joins the typed characters
     void fitScreen();
     void present();
     void updatePaused();
 
     DesktopServices& services_;
     WorldHost& host_;
-    World& world_;  // the host's
+    World& world_;  ///< the host's
     CairoCanvas canvas_;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
-    SDL_Rect shown_{};                    // where the room lands in the renderer's pixels
-    int windowW_ = 0, windowH_ = 0;       // in window units, as the events report them
-    std::optional<SDL_FingerID> finger_;  // the touch point that acts as the pointer
+    SDL_Rect shown_{};                    ///< where the room lands in the renderer's pixels
+    int windowW_ = 0, windowH_ = 0;       ///< in window units, as the events report them
+    std::optional<SDL_FingerID> finger_;  ///< the touch point that acts as the pointer
     bool running_ = true;
 };
 

@@ -17,16 +17,16 @@ class Mixer {
 
     explicit Mixer(int outputRate = 44100) : rate_(outputRate > 0 ? outputRate : 44100) {}
 
-    // Starts a clip. With every voice busy, it takes the voice of the lowest priority (the
-    // oldest of those) if that is not above its own; otherwise it is not played.
+    /// Starts a clip. With every voice busy, it takes the voice of the lowest priority (the
+    /// oldest of those) if that is not above its own; otherwise it is not played.
     void play(int sound, const SoundClip& clip, int priority, bool loop);
-    // Stops every playing instance of a sound.
+    /// Stops every playing instance of a sound.
     void stop(int sound);
     void stopAll() { voices_.clear(); }
     bool isPlaying(int sound) const;
     int voices() const { return static_cast<int>(voices_.size()); }
 
-    // Adds the voices into `frames` frames of `channels` interleaved samples (overwriting).
+    /// Adds the voices into `frames` frames of `channels` interleaved samples (overwriting).
     void mix(float* out, int frames, int channels);
 
   private:

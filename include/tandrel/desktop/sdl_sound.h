@@ -19,7 +19,7 @@ class SdlSound : public Sound {
     SdlSound& operator=(const SdlSound&) = delete;
 
     void attach(const SoundBank& bank);
-    // Stops everything and lets go of the bank.
+    /// Stops everything and lets go of the bank.
     void detach();
     bool hasDevice() const { return device_ != 0; }
 

@@ -26,13 +26,13 @@ class TextPrompt : public TextDialog {
 
     bool showing() const { return !queue_.empty(); }
     const std::string& reply() const;
-    // Input while showing; each returns whether it was taken.
+    /// Input while showing; each returns whether it was taken.
     bool keyDown(int code);
     bool typeText(std::string_view utf8);
     bool press(double x, double y, int roomWidth, int roomHeight);
     void draw(Canvas& canvas, int roomWidth, int roomHeight) const;
 
-    // Where the parts sit in a room of this size.
+    /// Where the parts sit in a room of this size.
     static Box panel(int roomWidth, int roomHeight);
     static Box okButton(int roomWidth, int roomHeight);
     static Box cancelButton(int roomWidth, int roomHeight);

@@ -20,7 +20,7 @@ class XdgBrowser : public Browser {
 
     void openUrl(const std::string& url) override;
     static bool isWebAddress(const std::string& url);
-    // The children started and not yet collected (for tests).
+    /// The children started and not yet collected (for tests).
     std::size_t running();
 
   private:

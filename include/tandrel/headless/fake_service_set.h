@@ -17,7 +17,7 @@ struct FakeServiceSet {
     FakeGameServices gameServices;
     FakeClock clock;
 
-    // The services, with `settingsStore` in place of the memory store when one is given.
+    /// The services, with `settingsStore` in place of the memory store when one is given.
     Services services(SettingsStore* settingsStore = nullptr);
 };
 

@@ -21,7 +21,7 @@ class FakeSound : public Sound {
         bool loop = false;
     };
     std::vector<Call> calls;
-    // Sounds started with play() since the last clearCalls(), in order.
+    /// Sounds started with play() since the last clearCalls(), in order.
     std::vector<int> played() const;
     void clearCalls() { calls.clear(); }
 
@@ -31,23 +31,23 @@ class FakeSound : public Sound {
     bool isPlaying(int sound) const override { return looping_.count(sound) != 0; }
 
   private:
-    std::set<int> looping_;  // one-shot sounds end at once; looped ones play until stopped
+    std::set<int> looping_;  ///< one-shot sounds end at once; looped ones play until stopped
 };
 
 class FakeHaptics : public Haptics {
   public:
-    std::vector<int> played;  // effect numbers
+    std::vector<int> played;  ///< effect numbers
     int stops = 0;
     void play(int effect) override { played.push_back(effect); }
     void stopAll() override { ++stops; }
 };
 
-// Settings files kept in memory by name.
+/// Settings files kept in memory by name.
 class MemorySettingsStore : public SettingsStore {
   public:
     std::map<std::string, std::string> files;
     int saves = 0;
-    bool keepsWritten = true;  // false: as a browser that refuses storage
+    bool keepsWritten = true;  ///< false: as a browser that refuses storage
     bool keeps() const override { return keepsWritten; }
 
   protected:
@@ -64,17 +64,17 @@ class FakeTextDialog : public TextDialog {
         std::string prompt;
         std::string initial;
     };
-    // The requests still open, by id (so oldest first); an answer takes its request out, so a
-    // long run holds only what waits for an answer.
+    /// The requests still open, by id (so oldest first); an answer takes its request out, so a
+    /// long run holds only what waits for an answer.
     std::map<int, Request> requests;
-    // Answers given, in order, to the coming requests; a request without a scripted answer
-    // stays open until answer() is called.
+    /// Answers given, in order, to the coming requests; a request without a scripted answer
+    /// stays open until answer() is called.
     void script(bool confirmed, std::string text);
-    // Also for an id that is not open (another platform's, or made up): the result goes out.
+    /// Also for an id that is not open (another platform's, or made up): the result goes out.
     void answer(int id, bool confirmed, std::string text);
-    // Answers the oldest request still open, as a player would the dialog on screen; with
-    // none open, the answer waits for the next request. A text for a number request that is
-    // not a number comes back as not confirmed.
+    /// Answers the oldest request still open, as a player would the dialog on screen; with
+    /// none open, the answer waits for the next request. A text for a number request that is
+    /// not a number comes back as not confirmed.
     void answerOpen(bool confirmed, std::string text);
 
     int requestText(const std::string& prompt, const std::string& initial) override;
@@ -109,7 +109,7 @@ class FakeBrowser : public Browser {
 class FakeSocial : public Social {
   public:
     std::string statusText = "IDLE";
-    // The status a login moves to.
+    /// The status a login moves to.
     std::string loginResult = "AUTHORISED";
     int inits = 0;
     std::vector<std::vector<std::string>> logins;
@@ -139,7 +139,7 @@ class FakeGameServices : public GameServices {
     void showLeaderboards() override { ++shows; }
 };
 
-// Time that moves only when told to.
+/// Time that moves only when told to.
 class FakeClock : public Clock {
   public:
     std::int64_t microsNow = 0;

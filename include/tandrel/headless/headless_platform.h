@@ -17,17 +17,17 @@ class HeadlessPlatform : public FakeServiceSet {
 
     RecordingCanvas canvas;
     WorldHost host;
-    World& world;  // the host's
+    World& world;  ///< the host's
 
-    // Runs frames (the host's feeds, then the world's frame, then one frame's time on the
-    // clock); the canvas log then holds the last frame's drawing.
+    /// Runs frames (the host's feeds, then the world's frame, then one frame's time on the
+    /// clock); the canvas log then holds the last frame's drawing.
     void frame();
     void frames(int n);
 
     void move(double x, double y);
     void press(double x, double y);
     void release(double x, double y);
-    // Press in one frame, release in the next.
+    /// Press in one frame, release in the next.
     void tap(double x, double y);
     void keyDown(int code);
     void keyUp(int code);

@@ -27,10 +27,10 @@ struct InputEvent {
     enum class Kind { press, move, release, keyDown, keyUp, text, wheel, paste, answer, cancel };
     std::int64_t frame = 0;
     Kind kind = Kind::move;
-    double x = 0, y = 0;  // press, move, release
-    int value = 0;        // key code, wheel notches
-    std::string text;     // typed words
-    int line = 0;         // where it was written
+    double x = 0, y = 0;  ///< press, move, release
+    int value = 0;        ///< key code, wheel notches
+    std::string text;     ///< typed words
+    int line = 0;         ///< where it was written
 };
 
 struct InputScriptError {
@@ -39,7 +39,7 @@ struct InputScriptError {
 };
 
 struct InputScript {
-    std::vector<InputEvent> events;  // sorted by frame, stable
+    std::vector<InputEvent> events;  ///< sorted by frame, stable
     std::optional<InputScriptError> error;
 };
 
@@ -47,8 +47,8 @@ InputScript parseInputScript(std::string_view text);
 
 class FakeTextDialog;
 
-// Feeds one event to a world's input; answers and cancels go to the dialog, and are dropped
-// without one.
+/// Feeds one event to a world's input; answers and cancels go to the dialog, and are dropped
+/// without one.
 void applyInputEvent(const InputEvent& event, InputState& input, FakeTextDialog* dialog = nullptr);
 
 }  // namespace tandrel

@@ -18,11 +18,11 @@ class OnDemandCanvas : public Canvas {
   public:
     explicit OnDemandCanvas(Canvas& inner) : inner_(inner) {}
 
-    // Whether the screen calls from now on are drawn (before a frame: that frame's).
+    /// Whether the screen calls from now on are drawn (before a frame: that frame's).
     void setDrawing(bool draw) { draw_ = draw; }
-    // Draws what was kept, so the inner screen shows the last frame.
+    /// Draws what was kept, so the inner screen shows the last frame.
     void catchUp();
-    // Screen calls passed on, and kept, so far (for tests and figures).
+    /// Screen calls passed on, and kept, so far (for tests and figures).
     std::size_t drawnCalls() const { return drawnCalls_; }
     std::size_t keptCalls() const { return keptCalls_; }
 
@@ -64,7 +64,7 @@ class OnDemandCanvas : public Canvas {
     bool imageExists(ImageId id) const override { return inner_.imageExists(id); }
 
   private:
-    // The state a screen call was made in.
+    /// The state a screen call was made in.
     struct State {
         double alpha = 1;
         Blend blend = Blend::normal;
@@ -76,19 +76,19 @@ class OnDemandCanvas : public Canvas {
         std::function<void(Canvas&)> call;
     };
 
-    // A call on the current target: passed on, or kept when it is the screen's in a frame not
-    // drawn. `covers`: it paints over the whole screen.
+    /// A call on the current target: passed on, or kept when it is the screen's in a frame not
+    /// drawn. `covers`: it paints over the whole screen.
     void call(std::function<void(Canvas&)> f, bool covers = false);
     void apply(const State& s);
 
-    // Kept calls past this many are drawn, so a room that never clears stays bounded.
+    /// Kept calls past this many are drawn, so a room that never clears stays bounded.
     static constexpr std::size_t kMostKept = 100000;
 
     Canvas& inner_;
     State state_;
-    ImageId target_ = noImage;  // the surface drawn into, or noImage for the screen
+    ImageId target_ = noImage;  ///< the surface drawn into, or noImage for the screen
     bool draw_ = true;
-    std::vector<Kept> kept_;  // screen calls not drawn yet, oldest first
+    std::vector<Kept> kept_;  ///< screen calls not drawn yet, oldest first
     std::size_t drawnCalls_ = 0, keptCalls_ = 0;
 };
 

@@ -29,20 +29,20 @@ enum class DrawOp {
 
 struct DrawCall {
     DrawOp op;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // points, or position and (for images) size
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< points, or position and (for images) size
     double xscale = 1, yscale = 1, angle = 0;
-    double width = 0;                                                 // line width
-    double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;  // imagePart's source
-    double alpha = 1;  // the opacity in effect for this call
+    double width = 0;                                                 ///< line width
+    double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;  ///< imagePart's source
+    double alpha = 1;  ///< the opacity in effect for this call
     Color c1 = 0, c2 = 0, c3 = 0, c4 = 0;
     bool outline = false;
     ImageId image = noImage;
     int frame = 0;
-    std::string text;  // as given, before the text rule
+    std::string text;  ///< as given, before the text rule
     TextStyle style;
     Blend blend = Blend::normal;
-    ImageId target = noImage;  // surface drawn into, or noImage for the screen
-    bool filtering = true;     // texture filtering in effect for this call
+    ImageId target = noImage;  ///< surface drawn into, or noImage for the screen
+    bool filtering = true;     ///< texture filtering in effect for this call
 };
 
 class RecordingCanvas : public Canvas {
@@ -52,16 +52,16 @@ class RecordingCanvas : public Canvas {
 
     const std::vector<DrawCall>& calls() const { return calls_; }
     std::vector<DrawCall> callsOf(DrawOp op) const;
-    // The texts drawn, each split into its lines and joined with "\n".
+    /// The texts drawn, each split into its lines and joined with "\n".
     std::vector<std::string> texts() const;
     void resetLog() { calls_.clear(); }
     int precision() const { return precision_; }
     bool filtering() const { return filtering_; }
-    // Surfaces and snapshots alive now.
+    /// Surfaces and snapshots alive now.
     std::size_t liveImages() const { return images_.size(); }
-    // Surfaces wider or higher than this are refused, as a platform that cannot make them does.
+    /// Surfaces wider or higher than this are refused, as a platform that cannot make them does.
     int largestSurface = 16384;
-    // Drops every surface, as a platform that lost them does; their ids no longer exist.
+    /// Drops every surface, as a platform that lost them does; their ids no longer exist.
     void loseSurfaces();
 
     double textWidth(int font, std::string_view s) override;
@@ -101,7 +101,7 @@ class RecordingCanvas : public Canvas {
 
     static constexpr ImageId kFirstDynamicImage = 1000000;
     std::vector<DrawCall> calls_;
-    std::map<ImageId, std::pair<int, int>> images_;  // surfaces and snapshots: their sizes
+    std::map<ImageId, std::pair<int, int>> images_;  ///< surfaces and snapshots: their sizes
     ImageId nextImage_ = kFirstDynamicImage;
     ImageId target_ = noImage;
     double alpha_ = 1;

@@ -12,16 +12,16 @@ class ui_defaults;
 
 class ClickRoutines {
   public:
-    // The routine receives the control that clicked and its soundindex.
+    /// The routine receives the control that clicked and its soundindex.
     using Routine = std::function<void(ui_defaults& control, int soundIndex)>;
 
-    // Registers a routine under a number, replacing any routine that had it.
+    /// Registers a routine under a number, replacing any routine that had it.
     void set(int number, Routine routine);
-    // Registers a routine under the next free number and returns that number.
+    /// Registers a routine under the next free number and returns that number.
     int add(Routine routine);
     void remove(int number) { routines_.erase(number); }
     bool has(int number) const { return routines_.count(number) != 0; }
-    // Calls routine `number`; false (and nothing called) when there is none.
+    /// Calls routine `number`; false (and nothing called) when there is none.
     bool call(int number, ui_defaults& control, int soundIndex) const;
 
   private:

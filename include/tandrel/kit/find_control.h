@@ -9,9 +9,9 @@ namespace tandrel {
 class World;
 class ui_defaults;
 
-// The first active control with this uiControlName, or nullptr.
+/// The first active control with this uiControlName, or nullptr.
 ui_defaults* findControl(World& world, std::string_view name);
-// Its handle, or no instance.
+/// Its handle, or no instance.
 Handle findControlHandle(World& world, std::string_view name);
 
 }  // namespace tandrel

@@ -18,8 +18,8 @@ class ui_defaults;
 class ui_button;
 class ui_label;
 
-// What a page builder uses: creates controls and wires buttons to actions. A small value:
-// actions may keep a copy.
+/// What a page builder uses: creates controls and wires buttons to actions. A small value:
+/// actions may keep a copy.
 class GalleryKit {
   public:
     using Action = std::function<void(ui_defaults& sender)>;
@@ -31,19 +31,19 @@ class GalleryKit {
     T& add(double x, double y) {
         return world_.create<T>(x, y);
     }
-    // A section heading.
+    /// A section heading.
     ui_label& heading(double x, double y, const std::string& text);
-    // A label of a given size.
+    /// A label of a given size.
     ui_label& label(double x, double y, double w, double h, const std::string& text);
-    // A plain button of a given size whose completed press runs `action`; its uiControlName
-    // is `name`, or a name of its own when none is given.
+    /// A plain button of a given size whose completed press runs `action`; its uiControlName
+    /// is `name`, or a name of its own when none is given.
     ui_button& button(double x, double y, double w, double h, const std::string& text,
                       Action action, std::string name = {});
-    // Runs `action` for reports from any control named `name` (uiControlName) that reports
-    // to the gallery (uiEventObject: the gallery_controller type or instance). Actions whose
-    // names begin with "gallery " outlive page changes.
+    /// Runs `action` for reports from any control named `name` (uiControlName) that reports
+    /// to the gallery (uiEventObject: the gallery_controller type or instance). Actions whose
+    /// names begin with "gallery " outlive page changes.
     void on(const std::string& name, Action action);
-    // Shows a line in the gallery's status bar.
+    /// Shows a line in the gallery's status bar.
     void status(const std::string& text) const;
 
   private:
@@ -55,21 +55,21 @@ struct GalleryPage {
     std::function<void(GalleryKit&)> build;
 };
 
-// Every page, in order.
+/// Every page, in order.
 const std::vector<GalleryPage>& galleryPages();
 
-// The core kit's two pages (core_pages.cpp).
+/// The core kit's two pages (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
 void buildCoreEffectsPage(GalleryKit& kit);
-// The lists' page (lists_pages.cpp).
+/// The lists' page (lists_pages.cpp).
 void buildListsPage(GalleryKit& kit);
-// The text controls' page (text_pages.cpp).
+/// The text controls' page (text_pages.cpp).
 void buildTextPage(GalleryKit& kit);
-// The choice, value and gesture controls' page (choices_pages.cpp).
+/// The choice, value and gesture controls' page (choices_pages.cpp).
 void buildChoicesPage(GalleryKit& kit);
 
-// Turns the pages: builds the current one, destroys everything made since it was built when
-// the page changes. It receives the reports of the gallery's controls.
+/// Turns the pages: builds the current one, destroys everything made since it was built when
+/// the page changes. It receives the reports of the gallery's controls.
 class gallery_controller : public Instance {
     TANDREL_TYPE(gallery_controller, Instance)
 
@@ -88,11 +88,11 @@ class gallery_controller : public Instance {
   private:
     void buildPage();
     void clearPage();
-    std::uint32_t pageMark_ = 0;  // instances newer than this belong to the page
+    std::uint32_t pageMark_ = 0;  ///< instances newer than this belong to the page
 };
 
-// Adds the "gallery" room: the gallery controller on an 800 x 480 slate. It adds the kit's
-// pictures too, unless the world has them, so any game's world can show the gallery.
+/// Adds the "gallery" room: the gallery controller on an 800 x 480 slate. It adds the kit's
+/// pictures too, unless the world has them, so any game's world can show the gallery.
 void addGalleryRoom(World& world);
 
 }  // namespace tandrel

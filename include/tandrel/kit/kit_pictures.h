@@ -8,11 +8,11 @@ namespace tandrel {
 
 class PictureBank;
 
-// Adds the kit's pictures to a bank that does not have them yet: a bank that already has the
-// base control's picture is left as it is, so that a game and its gallery room may both ask.
+/// Adds the kit's pictures to a bank that does not have them yet: a bank that already has the
+/// base control's picture is left as it is, so that a game and its gallery room may both ask.
 void addKitPictures(PictureBank& bank);
 
-// Each folder's own, in the order addKitPictures adds them.
+/// Each folder's own, in the order addKitPictures adds them.
 void addCorePictures(PictureBank& bank);
 void addListsPictures(PictureBank& bank);
 void addTextPictures(PictureBank& bank);

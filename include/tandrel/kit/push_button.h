@@ -40,7 +40,7 @@ class PushButtonBase : public ui_defaults {
         inForm = 1;
     }
 
-    // Down as a toggle or group member, or while the pointer holds it.
+    /// Down as a toggle or group member, or while the pointer holds it.
     bool isDown() const { return uiButtonState == 1 || drawpress == 1; }
 
   protected:
@@ -50,16 +50,16 @@ class PushButtonBase : public ui_defaults {
     void onPointerRelease() override;
     void onTimer(int index) override;
 
-    // The radio step: releases the other buttons of the group, each type its own kind.
+    /// The radio step: releases the other buttons of the group, each type its own kind.
     virtual void releaseGroup() = 0;
-    // Releases every down member of this button's group among the instances of `buttons`,
-    // a type derived from this one.
+    /// Releases every down member of this button's group among the instances of `buttons`,
+    /// a type derived from this one.
     void releaseGroupOf(const TypeInfo& buttons);
     virtual Reach reach() const = 0;
 
-    // Shadow, face and blink of a box of size w x h whose left-top corner is (left, top).
+    /// Shadow, face and blink of a box of size w x h whose left-top corner is (left, top).
     void drawBody(Canvas& canvas, double left, double top, double w, double h);
-    // The caption trimmed to the box width (cached).
+    /// The caption trimmed to the box width (cached).
     const std::string& trimmedCaption(Canvas& canvas, double width) {
         return caption_.get(canvas, uiFont, uiTextValue, width, uiXscale);
     }

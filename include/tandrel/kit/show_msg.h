@@ -10,8 +10,8 @@ namespace tandrel {
 
 class World;
 
-// The first and fifth values are ignored (callers pass 0 and a number such as 1). autoClose 0
-// keeps the bubble until it is tapped or destroyed; any other value lets it close by itself.
+/// The first and fifth values are ignored (callers pass 0 and a number such as 1). autoClose 0
+/// keeps the bubble until it is tapped or destroyed; any other value lets it close by itself.
 Handle show_msg(World& world, double ignored1, const std::string& text, Color textColor, int font,
                 double ignored5, Color boxColor, double autoClose, double x, double y);
 

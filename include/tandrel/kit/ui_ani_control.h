@@ -27,12 +27,12 @@ class ui_ani_control : public Instance {
     int KillEase = 1;
     int initvars = 1;
 
-    // Curve `curve` at t: curves 0 to 39 of ease(), 40 the move curve (span minus span to the
-    // power (d - t) / d), any other number linear. A duration of 0 or less gives the end.
+    /// Curve `curve` at t: curves 0 to 39 of ease(), 40 the move curve (span minus span to the
+    /// power (d - t) / d), any other number linear. A duration of 0 or less gives the end.
     static double curveValue(int curve, double t, double b, double c, double d);
-    // The target to give a move along `curve` over `duration` frames from `from` so that it
-    // ends at `to`: beyond `to` by what the curve falls short of its span (curve 40 ends one
-    // unit short, and a span of a unit or less would even end on the wrong side).
+    /// The target to give a move along `curve` over `duration` frames from `from` so that it
+    /// ends at `to`: beyond `to` by what the curve falls short of its span (curve 40 ends one
+    /// unit short, and a span of a unit or less would even end on the wrong side).
     static double moveAim(int curve, double duration, double from, double to);
 
   protected:
@@ -41,7 +41,7 @@ class ui_ani_control : public Instance {
 
   private:
     void setUp(ui_defaults& c);
-    // Applies EaseCurValue; false when the animation ends at this step (hover zooms).
+    /// Applies EaseCurValue; false when the animation ends at this step (hover zooms).
     bool apply(ui_defaults& c);
     void curveStep();
     void sparkle(ui_defaults& c);

@@ -23,23 +23,23 @@ class ui_bubble : public ui_defaults {
 
     ImageId uiBubbleSprite = noImage;
     int uiSpriteIndex = 0;
-    int uiBubblePos = 0;  // 0 above right, 1 below right, 2 below left, 3 above left
+    int uiBubblePos = 0;  ///< 0 above right, 1 below right, 2 below left, 3 above left
     double uiTextPosX = 10;
     double uiTextPosY = 10;
-    double uiTextWidth = 0;   // set at creation
-    double uiTextHeight = 0;  // set at creation
+    double uiTextWidth = 0;   ///< set at creation
+    double uiTextHeight = 0;  ///< set at creation
     int uiKillPress = 1;
     int uiAutoDestroy = 1;
     double uiCloseFactor = 1;
     int uiAutoSize = 1;
-    double uiBubbleWidth = 0;  // set at creation
+    double uiBubbleWidth = 0;  ///< set at creation
     double uiBubbleMin = 50;
     int uiFadeOnKill = 0;
     Color uiBackColor2 = colors::black;
     Handle curLB = noone;
     std::string last_st;
     int alpha_destroy = 0;
-    double drawX = 0, drawY = 0;  // the anchor point
+    double drawX = 0, drawY = 0;  ///< the anchor point
 
     ui_bubble() { uiAlign = 1; }
 

@@ -8,21 +8,21 @@
 
 namespace tandrel {
 
-// Frames of the checkbox's and the check group's base images.
+/// Frames of the checkbox's and the check group's base images.
 namespace tick_frame {
 inline constexpr int empty = 1;
 inline constexpr int ticked = 2;
 }  // namespace tick_frame
 
-// Where a check caption's alignment anchor lies in a control of width w: the caption keeps
-// 40 pixels clear for the tick square.
+/// Where a check caption's alignment anchor lies in a control of width w: the caption keeps
+/// 40 pixels clear for the tick square.
 double checkCaptionAnchor(int align, double left, double w);
 
 class ui_checkbox : public ui_defaults {
     TANDREL_TYPE(ui_checkbox, ui_defaults)
 
   public:
-    static constexpr int kReport = 0;  // raised on the event object after every flip
+    static constexpr int kReport = 0;  ///< raised on the event object after every flip
 
     ui_checkbox() { uiDrawBackColor = 0; }
 

@@ -18,15 +18,15 @@ class ui_checkgroup : public ui_defaults {
 
   public:
     std::vector<std::string> items{"Items Not Set"};
-    // One flag per row; a row past its end reads as not ticked, and its first press fills the
-    // list up to it.
+    /// One flag per row; a row past its end reads as not ticked, and its first press fills the
+    /// list up to it.
     std::vector<int> itemschecked{0};
     int itemindex = -1;
-    double lineheight = 24;  // worked out at every draw
+    double lineheight = 24;  ///< worked out at every draw
 
-    // Rows drawn and pressed: an empty items list still counts as one row.
+    /// Rows drawn and pressed: an empty items list still counts as one row.
     int rowCount() const { return items.empty() ? 1 : static_cast<int>(items.size()); }
-    // Whether a row's tick square is drawn ticked.
+    /// Whether a row's tick square is drawn ticked.
     bool isTicked(int row) const;
 
     void report(ReportWriter& out) const override;

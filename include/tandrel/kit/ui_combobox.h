@@ -24,9 +24,9 @@ class ui_combobox : public ui_defaults {
     TANDREL_TYPE(ui_combobox, ui_defaults)
 
   public:
-    static constexpr int kPick = 0;        // from the open list: its picked row is the choice
-    static constexpr int kCloseTimer = 0;  // frame timer: the close
-    static constexpr int kArrowDown = 4;   // frames of the base image
+    static constexpr int kPick = 0;        ///< from the open list: its picked row is the choice
+    static constexpr int kCloseTimer = 0;  ///< frame timer: the close
+    static constexpr int kArrowDown = 4;   ///< frames of the base image
     static constexpr int kArrowUp = 5;
 
     std::vector<std::string> items{"Items Not Set"};
@@ -52,15 +52,15 @@ class ui_combobox : public ui_defaults {
 
   private:
     void open();
-    // Whether a list bound upward opens below, for want of room above.
+    /// Whether a list bound upward opens below, for want of room above.
     bool belowInstead(double th, double n) const;
-    // Shortens the list to the whole rows that fit between the combobox and the room's edge.
+    /// Shortens the list to the whole rows that fit between the combobox and the room's edge.
     void fitInRoom(double th, double n, bool up);
-    // Closes what is left of a list that other code destroyed.
+    /// Closes what is left of a list that other code destroyed.
     void forgetLostList();
     void pick(const Instance& sender);
     void close();
-    // Blocks every control whose box overlaps the covered rectangle, until the close.
+    /// Blocks every control whose box overlaps the covered rectangle, until the close.
     void blockCovered();
 };
 

@@ -19,12 +19,12 @@
 
 namespace tandrel {
 
-// Paints a control's background instead of the built-in one: the corners (x1, y1) and
-// (x2, y2) and the two colours.
+/// Paints a control's background instead of the built-in one: the corners (x1, y1) and
+/// (x2, y2) and the two colours.
 using DrawBackRoutine = std::function<void(Canvas& canvas, double x1, double y1, double x2,
                                            double y2, Color c1, Color c2)>;
 
-// Animation kinds of the controller (EaseKind).
+/// Animation kinds of the controller (EaseKind).
 namespace ease_kind {
 inline constexpr int move = 0;
 inline constexpr int pulse = 2;
@@ -42,7 +42,7 @@ class ui_defaults : public Instance {
     TANDREL_TYPE(ui_defaults, Instance)
 
   public:
-    // Notifications that belong to the base on every control.
+    /// Notifications that belong to the base on every control.
     static constexpr int kClickSound = 10;
     static constexpr int kApplySize = 11;
     static constexpr int kStartAnimation = 12;
@@ -87,11 +87,11 @@ class ui_defaults : public Instance {
     double uiFadeSpeed = 0.8;
     double uiAlpha = 1;
     Color uiImageBlend = colors::white;
-    double uiOrigXscale = 1;  // set at creation
-    double uiOrigYscale = 1;  // set at creation
-    double uiOrigWidth = 0;   // set at creation
-    double uiOrigHeight = 0;  // set at creation
-    int uiMouseHandle = 1;    // the caller's switch; owners block apart from it
+    double uiOrigXscale = 1;  ///< set at creation
+    double uiOrigYscale = 1;  ///< set at creation
+    double uiOrigWidth = 0;   ///< set at creation
+    double uiOrigHeight = 0;  ///< set at creation
+    int uiMouseHandle = 1;    ///< the caller's switch; owners block apart from it
     int uiRefresh = 0;
     Handle uiFocusID = noone;
     int uiZoomIn = 0;
@@ -119,13 +119,13 @@ class ui_defaults : public Instance {
     double uiSetWidth = -1;
     double uiSetHeight = -1;
     int canfocus = 1;
-    double uiGUIWidth = 0;   // set at creation
-    double uiGUIHeight = 0;  // set at creation
+    double uiGUIWidth = 0;   ///< set at creation
+    double uiGUIHeight = 0;  ///< set at creation
     int uiCallBackSound = 0;
     int uiClickSound = -1;
     int soundindex = -1;
     int uiAnchorPos = 1;
-    double uiCurHeight = 0;  // set at creation
+    double uiCurHeight = 0;  ///< set at creation
     DrawBackRoutine uiCustomDrawBack;
     int uiEaseType = 25;
     double uiEaseDur = 30;
@@ -162,22 +162,22 @@ class ui_defaults : public Instance {
     // ------------------------------------------------------------------ helpers
     double boxWidth() const { return box().width; }
     double boxHeight() const { return box().height; }
-    // Kept from the pointer: by its own uiMouseHandle 0, or by an owner of the screen that
-    // covers it (pointer_blocks.h). A blocked control is drawn at half opacity.
+    /// Kept from the pointer: by its own uiMouseHandle 0, or by an owner of the screen that
+    /// covers it (pointer_blocks.h). A blocked control is drawn at half opacity.
     bool blocked() const;
-    // Visible, enabled and not blocked: the guard of every pointer event of the kit.
+    /// Visible, enabled and not blocked: the guard of every pointer event of the kit.
     bool takesPointer() const { return uiEnabled != 0 && uiVisible != 0 && !blocked(); }
-    // A control that is zoomed out or invisible draws none of its own shapes.
+    /// A control that is zoomed out or invisible draws none of its own shapes.
     bool drawsNothing() const { return uiZoomFactor == 0.1 || uiVisible == 0; }
-    // The anchor, when it still exists and is a control; a control whose anchor is gone
-    // behaves as unanchored.
+    /// The anchor, when it still exists and is a control; a control whose anchor is gone
+    /// behaves as unanchored.
     ui_defaults* anchor() const;
-    // Changes the base image and takes its size as the base size, as creation does.
+    /// Changes the base image and takes its size as the base size, as creation does.
     void setBaseImage(ImageId image);
-    // The style of the control's text from its fields: uiFont, uiAlign across, uiXscale,
-    // uiYscale and uiTextColor, or another colour (a highlighted row, a focused box). Its top
-    // lies at the y drawn to, for the controls that work out the text's top themselves; those
-    // that leave it to uiAlignV pass vAlignOf(uiAlignV).
+    /// The style of the control's text from its fields: uiFont, uiAlign across, uiXscale,
+    /// uiYscale and uiTextColor, or another colour (a highlighted row, a focused box). Its top
+    /// lies at the y drawn to, for the controls that work out the text's top themselves; those
+    /// that leave it to uiAlignV pass vAlignOf(uiAlignV).
     TextStyle textStyle(Color color, VAlign valign = VAlign::top) const;
     TextStyle textStyle(VAlign valign = VAlign::top) const {
         return textStyle(uiTextColor, valign);
@@ -185,50 +185,50 @@ class ui_defaults : public Instance {
 
     // ------------------------------------------------------------------ event protocol
     enum class Reach { typeOnly, instanceOrType };
-    // Raises notification uiEventNum on the event object, with this control as the sender.
+    /// Raises notification uiEventNum on the event object, with this control as the sender.
     void notifyEventObject(Reach reach);
-    // soundindex 1 and notification 10 on itself.
+    /// soundindex 1 and notification 10 on itself.
     void clickSound();
-    // The whole report after the control settled its state: event object, then click.
+    /// The whole report after the control settled its state: event object, then click.
     void reportEvent(Reach reach) {
         notifyEventObject(reach);
         clickSound();
     }
 
-    // Requests an animation of a kind over a curve and a duration (notification 12).
+    /// Requests an animation of a kind over a curve and a duration (notification 12).
     void startAnimation(int kind, int curve, double duration);
-    // Destroys every animation controller of this control.
+    /// Destroys every animation controller of this control.
     void stopAnimations();
-    // Destroys this control's animation controllers of one kind (a move that a new one
-    // replaces: two moves at once write the same fields and land neither).
+    /// Destroys this control's animation controllers of one kind (a move that a new one
+    /// replaces: two moves at once write the same fields and land neither).
     void stopAnimations(int kind);
-    // Applies pending uiSetWidth and uiSetHeight requests (notification 11).
+    /// Applies pending uiSetWidth and uiSetHeight requests (notification 11).
     void applySizeRequests();
 
     void report(ReportWriter& out) const override;
 
   protected:
-    // Name of the picture that gives the control's box; each type has its own. nullptr: the
-    // control has no box by design.
+    /// Name of the picture that gives the control's box; each type has its own. nullptr: the
+    /// control has no box by design.
     virtual const char* baseImageName() const { return "ui_defaults"; }
 
     void onCreate() override;
     void onDestroy() override;
-    void onPointerPress() override;  // focus taking
-    void onGlobalPress() override;   // focus clearing
+    void onPointerPress() override;  ///< focus taking
+    void onGlobalPress() override;   ///< focus clearing
     void onNotify(int number, Instance& sender) override;
     void onBeginDraw(Canvas& canvas) override;
-    // The per-frame stage; descendants call it first and then draw their own shapes.
+    /// The per-frame stage; descendants call it first and then draw their own shapes.
     void onDraw(Canvas& canvas) override;
     void onEndDraw(Canvas& canvas) override;
 
-    // Focus taking as a press on this control does it: a form control that can take the
-    // focus and takes the pointer (descendants' press handlers call it through
-    // ui_defaults::onPointerPress).
+    /// Focus taking as a press on this control does it: a form control that can take the
+    /// focus and takes the pointer (descendants' press handlers call it through
+    /// ui_defaults::onPointerPress).
     void takeFocus();
-    // The focus here, asked for no press (a focus passed along the tab order): every control
-    // learns that this one holds it (uiFocusID) and looks again (uiRefresh), and only this one
-    // keeps isFocused.
+    /// The focus here, asked for no press (a focus passed along the tab order): every control
+    /// learns that this one holds it (uiFocusID) and looks again (uiRefresh), and only this one
+    /// keeps isFocused.
     void focusHere();
 
   private:
@@ -237,14 +237,14 @@ class ui_defaults : public Instance {
     void updateHover();
     void paintHoverGlow(Canvas& canvas);
 
-    std::vector<Handle> animations_;  // controllers started by this control
+    std::vector<Handle> animations_;  ///< controllers started by this control
 };
 
-// Text alignment numbers (0, 1, 2) as canvas alignments.
+/// Text alignment numbers (0, 1, 2) as canvas alignments.
 HAlign hAlignOf(int align);
 VAlign vAlignOf(int align);
 
-// Inline: every control's drawing asks for it, once a text or more.
+/// Inline: every control's drawing asks for it, once a text or more.
 inline TextStyle ui_defaults::textStyle(Color color, VAlign valign) const {
     TextStyle style;
     style.font = uiFont;

@@ -22,16 +22,16 @@ class ui_dialog : public ui_defaults {
     TANDREL_TYPE(ui_dialog, ui_defaults)
 
   public:
-    static constexpr int kButtonPressed = 0;  // from a button: its uiControlName tells which
+    static constexpr int kButtonPressed = 0;  ///< from a button: its uiControlName tells which
     static constexpr int kLayout = 1;
     static constexpr int kModalOn = 3;
     static constexpr int kModalOff = 4;
     static constexpr int kButtons = 4;
-    static constexpr int kFirstTabOrder = 90001;  // of the first edit box; the second's is next
+    static constexpr int kFirstTabOrder = 90001;  ///< of the first edit box; the second's is next
 
     int uiShowDialog = 0;
     int uiDialogResult = -1;
-    double uiDialogWidth = 0;  // the base image's width at creation
+    double uiDialogWidth = 0;  ///< the base image's width at creation
     double uiDialogPosX = -1;
     double uiDialogPosY = -1;
     int uiNumButtons = kButtons;
@@ -60,9 +60,9 @@ class ui_dialog : public ui_defaults {
         uiVisible = 0;
     }
 
-    // The name of button i (1 to 4): "button1" ...
+    /// The name of button i (1 to 4): "button1" ...
     static std::string buttonName(int i);
-    // The handles of buttons 1 to 4, in order.
+    /// The handles of buttons 1 to 4, in order.
     std::array<Handle*, kButtons> buttons() {
         return {&uiButtons1, &uiButtons2, &uiButtons3, &uiButtons4};
     }
@@ -85,7 +85,7 @@ class ui_dialog : public ui_defaults {
     void setModal(bool on);
     void layout();
     void drawBackground(Canvas& canvas);
-    // Gives a child the dialog's opacity and visibility.
+    /// Gives a child the dialog's opacity and visibility.
     void showChild(ui_defaults& child) const;
 };
 

@@ -28,10 +28,10 @@ class ui_editbox : public ui_defaults, public TextInputField {
     TANDREL_TYPE(ui_editbox, ui_defaults)
 
   public:
-    static constexpr int kTakeFocus = 0;      // focus here, caret at the end
-    static constexpr int kKeyboardPress = 1;  // take keyboard_press from the on-screen keyboard
+    static constexpr int kTakeFocus = 0;      ///< focus here, caret at the end
+    static constexpr int kKeyboardPress = 1;  ///< take keyboard_press from the on-screen keyboard
 
-    // What the on-screen keyboard hands over besides characters.
+    /// What the on-screen keyboard hands over besides characters.
     static constexpr const char* kBack = "back";
     static constexpr const char* kEnter = "enter";
 
@@ -45,7 +45,7 @@ class ui_editbox : public ui_defaults, public TextInputField {
     double uiCursorWidth = 6;
     int uiPopupKeyboard = 1;
 
-    // Editing state; positions count characters.
+    /// Editing state; positions count characters.
     int cursor_pos = -1;
     int start_pos = 0;
     double set_mouse_pos = -1;
@@ -61,16 +61,16 @@ class ui_editbox : public ui_defaults, public TextInputField {
         inForm = 1;
     }
 
-    // Inserts text at the caret, moves the caret past it and tidies: typed characters, the
-    // on-screen keyboard's keys and pastes all come this way. Control characters (line
-    // breaks among them) are dropped; the limit drops from the end.
+    /// Inserts text at the caret, moves the caret past it and tidies: typed characters, the
+    /// on-screen keyboard's keys and pastes all come this way. Control characters (line
+    /// breaks among them) are dropped; the limit drops from the end.
     void insertAtCaret(std::string_view text);
-    // Holds the invariants 0 <= start_pos <= cursor_pos <= length <= uiTextLimit.
+    /// Holds the invariants 0 <= start_pos <= cursor_pos <= length <= uiTextLimit.
     void tidy();
-    // Length of the text in characters.
+    /// Length of the text in characters.
     int length() const;
     bool hasFocus() const { return isFocused == 1; }
-    // The characters now drawn (masked, unescaped), as the last draw found them.
+    /// The characters now drawn (masked, unescaped), as the last draw found them.
     const std::string& shownText() const { return shown_; }
 
     bool wantsTextInput() const override { return hasFocus() && typesWithOwnKeys(); }
@@ -91,21 +91,21 @@ class ui_editbox : public ui_defaults, public TextInputField {
     void onDraw(Canvas& canvas) override;
 
   private:
-    // Types in place, with the device's keys rather than the kit's keyboard.
+    /// Types in place, with the device's keys rather than the kit's keyboard.
     bool typesWithOwnKeys() const { return uiInLineEditing == 1 && uiPopupKeyboard == 0; }
     void editKey(int code);
     void takeTyped();
     void backspace();
     void focusTabOrder(int order);
     void openDialog();
-    // The scroll, the visible part and a pending press's caret for room w (draw steps 4, 5).
+    /// The scroll, the visible part and a pending press's caret for room w (draw steps 4, 5).
     void layOut(double room);
     void drawCaret(Canvas& canvas, const Box& b);
     void drawLabel(Canvas& canvas, const Box& b, double xWidth);
 
     TextCells cells_;
     std::string shown_;
-    int lastKey_ = 0;  // the key that repeats: the last one to go down, while held
+    int lastKey_ = 0;  ///< the key that repeats: the last one to go down, while held
     std::int64_t lastKeyFrame_ = -1;
 };
 

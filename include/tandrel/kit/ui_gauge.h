@@ -14,10 +14,10 @@ class ui_gauge : public ui_defaults {
 
   public:
     double uiValue = 100;
-    double uiSetValue = -1;  // -1: nothing pending
+    double uiSetValue = -1;  ///< -1: nothing pending
     int uiAniDraw = 1;
     double uiBarLevel = 35;
-    Color uiBarColor = 32768;  // dark green
+    Color uiBarColor = 32768;  ///< dark green
     double uiBarLevel2 = 10;
     Color uiBarColor2 = colors::yellow;
     Color uiBarColor3 = colors::red;
@@ -25,7 +25,7 @@ class ui_gauge : public ui_defaults {
     int uiDrawSquare = 0;
     ImageId uiBarSprite = noImage;
 
-    double curValue = -1;  // the value shown; -1 until the first draw
+    double curValue = -1;  ///< the value shown; -1 until the first draw
     double curValueMove = 0;
     int curAniCounter = 0;
 
@@ -46,7 +46,7 @@ class ui_gauge : public ui_defaults {
     void drawBarImage(Canvas& canvas, const Box& b, double barWidth, Color color, bool leftOut);
 
     bool shown_ = false;
-    // Where the running glide ends: uiValue may be written by a caller meanwhile.
+    /// Where the running glide ends: uiValue may be written by a caller meanwhile.
     double glideTarget_ = 0;
 };
 

@@ -27,7 +27,7 @@ class ui_keyboard : public ui_defaults {
     TANDREL_TYPE(ui_keyboard, ui_defaults)
 
   public:
-    static constexpr int kKeyPressed = 0;  // from a key; the sender is the key
+    static constexpr int kKeyPressed = 0;  ///< from a key; the sender is the key
     static constexpr int kLayOut = 1;
     static constexpr int kHide = 2;
     static constexpr int kRelabel = 3;
@@ -35,7 +35,7 @@ class ui_keyboard : public ui_defaults {
     static constexpr int kDestroyKeys = 5;
     static constexpr int kReportEnter = 6;
 
-    // Key names (uiControlName): every character key and space is "key".
+    /// Key names (uiControlName): every character key and space is "key".
     static constexpr const char* kCharKey = "key";
     static constexpr const char* kBackKey = "back";
     static constexpr const char* kEnterKey = "enter";
@@ -43,13 +43,13 @@ class ui_keyboard : public ui_defaults {
     static constexpr const char* kStateKey = "state";
     static constexpr const char* kHideKey = "hide";
 
-    // Frames of the icon picture, for the keys whose label is empty.
+    /// Frames of the icon picture, for the keys whose label is empty.
     static constexpr int kHideIcon = 4;
     static constexpr int kBackIcon = 6;
     static constexpr int kEnterIcon = 7;
     static constexpr int kShiftIcon = 8;
 
-    // Settings, read when the keys are laid out in the first step.
+    /// Settings, read when the keys are laid out in the first step.
     std::array<std::string, 3> uiRow{"qwertyuiop", "asdfghjkl", "zxcvbnm,."};
     std::array<std::string, 3> uiRowShift{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM<>"};
     std::array<std::string, 3> uiRowAlt{"1234567890", "!@$%&-+()", "[]~\\/:;'\"_=?"};
@@ -62,24 +62,24 @@ class ui_keyboard : public ui_defaults {
     std::string uiStateStrAlt = "ABC";
     std::string uiBackStr, uiEnterStr, uiShiftStr, uiHideStr;
     double uiSetDepth = -99999;
-    Color uiKeyBackColor = 12632256;  // silver
+    Color uiKeyBackColor = 12632256;  ///< silver
     Color uiKeyBackColor2 = 12632256;
     Color uiKeyTextColor = colors::black;
     Color uiKeyDownColor = colors::yellow;
     Color uiSKeyBackColor = colors::darkGrey;
     Color uiSKeyBackColor2 = colors::darkGrey;
     Color uiSKeyTextColor = colors::yellow;
-    Color uiSKeyDownColor = 8421376;  // teal
+    Color uiSKeyDownColor = 8421376;  ///< teal
     Color uiBackColor2 = colors::navy;
 
-    // Requests, consumed in the next step.
+    /// Requests, consumed in the next step.
     int uiKeyboardShow = 0;
     int uiKeyboardHide = 0;
 
-    // Running state.
-    int curState = 0;  // 0 lower case, 1 shifted, 2 symbols
+    /// Running state.
+    int curState = 0;  ///< 0 lower case, 1 shifted, 2 symbols
     int cap_lock = 0;
-    std::int64_t last_stime = INT64_MIN / 2;  // long ago: the first shift never locks
+    std::int64_t last_stime = INT64_MIN / 2;  ///< long ago: the first shift never locks
     double guiSlide = 0;
     int initkeys = 1;
     double xfc = 1, yfc = 1;
@@ -96,9 +96,9 @@ class ui_keyboard : public ui_defaults {
         uiEaseMoveDur = 20;
     }
 
-    // Up, or on its way up: shown until hidden.
+    /// Up, or on its way up: shown until hidden.
     bool shown() const { return shown_; }
-    // The focused control when it is an edit box itself (not a type derived from it).
+    /// The focused control when it is an edit box itself (not a type derived from it).
     ui_editbox* focusedEditbox() const;
 
     void report(ReportWriter& out) const override;
@@ -117,27 +117,27 @@ class ui_keyboard : public ui_defaults {
     void hide();
     void relabel();
     void keepInSight(const ui_defaults& box);
-    // How far the screen slides for a box to stay in sight above the board, with room to
-    // spare: 0 or less when it is in sight unslid.
+    /// How far the screen slides for a box to stay in sight above the board, with room to
+    /// spare: 0 or less when it is in sight unslid.
     double slideFor(const ui_defaults& box) const;
-    // Slides every control that slides to `slide` above its start, and keeps them for the
-    // hide to send back.
+    /// Slides every control that slides to `slide` above its start, and keeps them for the
+    /// hide to send back.
     void slideScreen(double slide);
-    // Blocks every control but its own parts whose box overlaps `covered`, until the hide.
+    /// Blocks every control but its own parts whose box overlaps `covered`, until the hide.
     void blockUnder(const Box& covered);
     void destroyKeys();
     void keyPressed(const ui_defaults& key);
     void hand(ui_editbox& box, const std::string& press);
     ui_button_ani& makeKey(double kx, double ky, double w, double h, const char* name,
                            bool special);
-    // Controls that a slide moves: not the keyboard's own, not those that follow an anchor.
+    /// Controls that a slide moves: not the keyboard's own, not those that follow an anchor.
     bool slides(const ui_defaults& c) const;
     bool ownPart(const ui_defaults& c) const;
 
     bool shown_ = false;
-    // Put away by its hide key: the focused box's requests wait for the focus to be taken again.
+    /// Put away by its hide key: the focused box's requests wait for the focus to be taken again.
     bool dismissed_ = false;
-    std::vector<Handle> slid_;  // what the last slide moved; hiding sends it back to its start
+    std::vector<Handle> slid_;  ///< what the last slide moved; hiding sends it back to its start
 };
 
 }  // namespace tandrel

@@ -14,9 +14,9 @@ class ui_label : public ui_defaults {
     TANDREL_TYPE(ui_label, ui_defaults)
 
   public:
-    static constexpr int kWrap = 1;  // notification: make the lines of the current text
+    static constexpr int kWrap = 1;  ///< notification: make the lines of the current text
 
-    Color uiBackColor2 = colors::silver;  // outlines and shadows
+    Color uiBackColor2 = colors::silver;  ///< outlines and shadows
     int multLines = 0;
     double uiLineSpacing = 1;
     int uiCenterWrap = 1;
@@ -31,7 +31,7 @@ class ui_label : public ui_defaults {
         canfocus = 0;
     }
 
-    // Word-wraps uiTextValue into items at the box width and sets uiCurHeight.
+    /// Word-wraps uiTextValue into items at the box width and sets uiCurHeight.
     void wrap();
 
   protected:
@@ -40,7 +40,7 @@ class ui_label : public ui_defaults {
     void onDraw(Canvas& canvas) override;
 
   private:
-    // Height of "XgpT" in uiFont, measured again only when the font changes.
+    /// Height of "XgpT" in uiFont, measured again only when the font changes.
     double lineHeight(Canvas& canvas);
     double lineHeight_ = 0;
     int lineHeightFont_ = -1;

@@ -12,8 +12,8 @@ namespace tandrel {
 
 class ui_listbox;
 
-// Draws one row instead of the built-in drawing: the listbox, the row's index, its left edge
-// and top in room pixels, and the row height.
+/// Draws one row instead of the built-in drawing: the listbox, the row's index, its left edge
+/// and top in room pixels, and the row height.
 using ListRowRoutine =
     std::function<void(ui_listbox& list, int index, double left, double top, double th)>;
 
@@ -25,10 +25,10 @@ class ui_listbox : public ScrollList {
 
     ui_listbox();
 
-    // Makes this list the drop-down of a combobox: its look copied from the combobox, no
-    // header band, square corners, drawn above everything, `choices` as its rows, as wide as
-    // the combobox (equal base images) and `height` high, fading in, reporting only to the
-    // combobox. The combobox places the list and destroys it when it closes.
+    /// Makes this list the drop-down of a combobox: its look copied from the combobox, no
+    /// header band, square corners, drawn above everything, `choices` as its rows, as wide as
+    /// the combobox (equal base images) and `height` high, fading in, reporting only to the
+    /// combobox. The combobox places the list and destroys it when it closes.
     void openAsDropDown(const ui_defaults& combo, const std::vector<std::string>& choices,
                         double height);
 

@@ -14,10 +14,10 @@ namespace tandrel {
 
 class ui_listbox_ext;
 
-// Draws one row into the surface and returns the height it takes: the listbox, the row's
-// index, its left (0) and top on the surface, the row height th, the width to fill, the row's
-// text and 1 when it is selected. Rows far above the window are measured by a call at (0, 0)
-// at drawing opacity 0.
+/// Draws one row into the surface and returns the height it takes: the listbox, the row's
+/// index, its left (0) and top on the surface, the row height th, the width to fill, the row's
+/// text and 1 when it is selected. Rows far above the window are measured by a call at (0, 0)
+/// at drawing opacity 0.
 using ExtRowRoutine =
     std::function<double(ui_listbox_ext& list, int index, double left, double top, double th,
                          double width, const std::string& text, int selected)>;
@@ -26,7 +26,7 @@ class ui_listbox_ext : public WindowedList {
     TANDREL_TYPE(ui_listbox_ext, ui_defaults)
 
   public:
-    double maxLineHeight = 128;  // M: the margin of rows still drawn above the window
+    double maxLineHeight = 128;  ///< M: the margin of rows still drawn above the window
     ExtRowRoutine uiCustomDrawScript;
 
     ui_listbox_ext();
@@ -37,7 +37,7 @@ class ui_listbox_ext : public WindowedList {
     void onDraw(Canvas& canvas) override;
 
   private:
-    // Lays the rows out and, when `paint`, draws them into the surface.
+    /// Lays the rows out and, when `paint`, draws them into the surface.
     void layOutRows(Canvas& canvas, double th, double margin, bool paint);
 };
 

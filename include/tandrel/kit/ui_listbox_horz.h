@@ -14,10 +14,10 @@ namespace tandrel {
 
 class ui_listbox_horz;
 
-// Draws one item into the surface and returns the width it takes: the listbox, the item's
-// index, its left edge and top (0) on the surface, the height H, the item width tw, the
-// caption, 1 when selected, and the picture id or -1. Items before the window are measured by
-// a call at (0, 0) at drawing opacity 0.
+/// Draws one item into the surface and returns the width it takes: the listbox, the item's
+/// index, its left edge and top (0) on the surface, the height H, the item width tw, the
+/// caption, 1 when selected, and the picture id or -1. Items before the window are measured by
+/// a call at (0, 0) at drawing opacity 0.
 using StripItemRoutine =
     std::function<double(ui_listbox_horz& list, int index, double left, double top, double height,
                          double tw, const std::string& caption, int selected, ImageId picture)>;
@@ -35,7 +35,7 @@ class ui_listbox_horz : public WindowedList {
     int uiAutoSelect = 0;
     int uiSnapLeft = 0;
     double uiLeftMargin = 0;
-    // The drag's pointer x: the scroll model's coordinate along the axis.
+    /// The drag's pointer x: the scroll model's coordinate along the axis.
     double& mouse_origx = mouse_origy;
     double& mouse_pressedx = mouse_pressedy;
     StripItemRoutine uiCustomDrawScript;
@@ -49,7 +49,7 @@ class ui_listbox_horz : public WindowedList {
     void onDraw(Canvas& canvas) override;
 
   private:
-    // tw, or 0 when uiItemWidth is not a usable width (then no item is drawn or snapped to).
+    /// tw, or 0 when uiItemWidth is not a usable width (then no item is drawn or snapped to).
     double itemWidth() const;
     double leftMargin() const;
     void layOutItems(Canvas& canvas, double tw, bool paint);

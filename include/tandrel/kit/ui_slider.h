@@ -18,25 +18,25 @@ class ui_slider : public ui_defaults {
     TANDREL_TYPE(ui_slider, ui_defaults)
 
   public:
-    static constexpr int kUpdate = 0;  // take the value from the pointer
+    static constexpr int kUpdate = 0;  ///< take the value from the pointer
 
     double uiMin = 1;
     double uiMax = 100;
-    double uiInterval = 5;  // 0 or below: the value is not stepped
+    double uiInterval = 5;  ///< 0 or below: the value is not stepped
     double uiValue = 50;
     double uiLineWidth = 5;
-    double uiSelectSize = 0;  // half the height at creation, whole pixels
+    double uiSelectSize = 0;  ///< half the height at creation, whole pixels
     ImageId uiSlideSprite = noImage;
     Color uiBackColor2 = colors::blue;
-    Color uiHiliteColor2 = 8421376;  // teal
+    Color uiHiliteColor2 = 8421376;  ///< teal
     Handle uiUpdateLabel = noone;
 
     int mouse_move = 0;
     double select_xpos = 0;
     double select_ypos = 0;
     double last_per = 0;
-    // The grab: the pointer's x and the value when the drag started. A drag moves the value by
-    // the pointer's movement since, so grabbing the knob anywhere never makes it jump.
+    /// The grab: the pointer's x and the value when the drag started. A drag moves the value by
+    /// the pointer's movement since, so grabbing the knob anywhere never makes it jump.
     double grab_x = 0;
     double grab_value = 0;
 
@@ -45,8 +45,8 @@ class ui_slider : public ui_defaults {
         uiBackColor = colors::navy;
     }
 
-    // The value as a label shows it: whole values without a fraction, others to at most six
-    // significant digits.
+    /// The value as a label shows it: whole values without a fraction, others to at most six
+    /// significant digits.
     static std::string valueText(double value);
 
     void report(ReportWriter& out) const override;

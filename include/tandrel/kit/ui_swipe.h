@@ -13,9 +13,9 @@ class ui_swipe : public ui_defaults {
     TANDREL_TYPE(ui_swipe, ui_defaults)
 
   public:
-    static constexpr double kMaxMillis = 400;  // a slower stroke is no swipe
+    static constexpr double kMaxMillis = 400;  ///< a slower stroke is no swipe
 
-    double uiSwipeLength = 0.15;  // shortest stroke, as a fraction of the room's width
+    double uiSwipeLength = 0.15;  ///< shortest stroke, as a fraction of the room's width
     int SwipedLeft = 0;
     int SwipedRight = 0;
     int SwipedUp = 0;
@@ -27,8 +27,8 @@ class ui_swipe : public ui_defaults {
     ui_swipe() { canfocus = 0; }
 
   protected:
-    // No base picture: the detector has no box, so it never stands in the way of a press on
-    // what lies under it.
+    /// No base picture: the detector has no box, so it never stands in the way of a press on
+    /// what lies under it.
     const char* baseImageName() const override { return nullptr; }
     void onGlobalPress() override;
     void onGlobalRelease() override;

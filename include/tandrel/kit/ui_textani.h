@@ -19,16 +19,16 @@ class ui_textani : public ui_defaults {
     TANDREL_TYPE(ui_textani, ui_defaults)
 
   public:
-    static constexpr int kRestart = 0;  // notification: take the settings and text afresh
+    static constexpr int kRestart = 0;  ///< notification: take the settings and text afresh
 
-    int uiTextEffect = 0;  // 0 to 3; any other value applies none
-    int uiPath = -1;       // path number (world().paths()); -1: the letters stand in a row
+    int uiTextEffect = 0;  ///< 0 to 3; any other value applies none
+    int uiPath = -1;       ///< path number (world().paths()); -1: the letters stand in a row
     double uiPathSpeed = 0;
     int uiPathAbsolute = 0;
-    double uiTypeSpeed = 3;  // typewriter letters per second
-    int uiAlignAni = 1;      // the row across the box: 0 left, 1 centred, 2 right
+    double uiTypeSpeed = 3;  ///< typewriter letters per second
+    int uiAlignAni = 1;      ///< the row across the box: 0 left, 1 centred, 2 right
 
-    // Running state. Letter indices count from 1, as the letters of the text do.
+    /// Running state. Letter indices count from 1, as the letters of the text do.
     std::string CurDispText;
     int CurStartIndex = 1;
     int CurInMotion = 0;
@@ -36,11 +36,11 @@ class ui_textani : public ui_defaults {
     int CurAnimated = 0;
     double CurWobble = 0;
     double CurPulse = 1;
-    // The fading oscillator is the base's CurFading, which starts at 1 here.
+    /// The fading oscillator is the base's CurFading, which starts at 1 here.
     int CurTypeIndex = 1;
     std::int64_t CurAniCounter = 1;
 
-    // Per letter, rebuilt at each restart; element 0 is letter 1.
+    /// Per letter, rebuilt at each restart; element 0 is letter 1.
     std::vector<std::string> uiCArray;
     std::vector<double> uiCArrayXpos;
     std::vector<double> uiCArrayYpos;
@@ -56,7 +56,7 @@ class ui_textani : public ui_defaults {
     }
 
     int letterCount() const { return static_cast<int>(uiCArray.size()); }
-    // Starts the text afresh from the current settings (notification 0 does the same).
+    /// Starts the text afresh from the current settings (notification 0 does the same).
     void restart();
 
     void report(ReportWriter& out) const override;
@@ -76,13 +76,13 @@ class ui_textani : public ui_defaults {
     void applyEffect();
     bool typewriterTicks() const;
 
-    // Letter widths and the whole text's size in measuredFont_, measured once per restart and
-    // font rather than every frame.
+    /// Letter widths and the whole text's size in measuredFont_, measured once per restart and
+    /// font rather than every frame.
     std::vector<double> letterWidth_;
     double textWidth_ = 0;
     double textHeight_ = 0;
     int measuredFont_ = -1;
-    // Along an open path, the letters placed past its end are not drawn: the last drawn one.
+    /// Along an open path, the letters placed past its end are not drawn: the last drawn one.
     int lastShown_ = 0;
 };
 

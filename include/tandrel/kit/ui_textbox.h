@@ -22,12 +22,12 @@ class ui_textbox : public ui_defaults {
     TANDREL_TYPE(ui_textbox, ui_defaults)
 
   public:
-    static constexpr int kMaskMinimum = 10;  // a masked value shows at least this many signs
+    static constexpr int kMaskMinimum = 10;  ///< a masked value shows at least this many signs
 
     int uiGetNumber = 0;
-    int uiTextLimit = 0;  // 0: no limit
+    int uiTextLimit = 0;  ///< 0: no limit
 
-    // The text as the last draw showed it (masked, fitted, unescaped).
+    /// The text as the last draw showed it (masked, fitted, unescaped).
     const std::string& shownText() const { return shown_; }
 
   protected:
@@ -38,20 +38,20 @@ class ui_textbox : public ui_defaults {
 
   private:
     void applyLimit();
-    // Whether the last fit still holds for the value and settings as they are now.
+    /// Whether the last fit still holds for the value and settings as they are now.
     bool fitHolds(const Box& b) const;
     void fit(Canvas& canvas, const Box& b);
 
     std::string shown_;
-    TextCells cells_;  // of the start of the shown text that the last fit looked at
-    // What the last fit was worked out from, and its result.
-    std::string fitStart_;   // the start of the value it looked at
-    bool fitWhole_ = false;  // that start was the whole value
+    TextCells cells_;  ///< of the start of the shown text that the last fit looked at
+    /// What the last fit was worked out from, and its result.
+    std::string fitStart_;   ///< the start of the value it looked at
+    bool fitWhole_ = false;  ///< that start was the whole value
     std::string fitMask_;
     int fitFont_ = -1;
     double fitXscale_ = 0;
     double fitWidth_ = -1;
-    std::string drawn_;  // shown_ escaped
+    std::string drawn_;  ///< shown_ escaped
     double drawnHeight_ = 0;
 };
 

@@ -22,25 +22,25 @@ namespace tandrel {
 
 class FileSettingsStore : public SettingsStore {
   public:
-    // The folder is made on the first save if it does not exist.
+    /// The folder is made on the first save if it does not exist.
     explicit FileSettingsStore(std::filesystem::path folder);
     ~FileSettingsStore() override;
     FileSettingsStore(const FileSettingsStore&) = delete;
     FileSettingsStore& operator=(const FileSettingsStore&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
-    // Where a settings file of this name lives; empty for a name that is not a plain file name
-    // (a path, "." or ".."), which is never read or written.
+    /// Where a settings file of this name lives; empty for a name that is not a plain file name
+    /// (a path, "." or ".."), which is never read or written.
     std::filesystem::path pathOf(const std::string& name) const;
 
-    // Told, in one line, of every save that goes ahead without the writers' lock, and why.
-    // The game itself says nothing; a command-line front end passes firstLineTo.
+    /// Told, in one line, of every save that goes ahead without the writers' lock, and why.
+    /// The game itself says nothing; a command-line front end passes firstLineTo.
     std::function<void(const std::string& line)> onNoLock;
-    // A reporter for onNoLock that writes the first line it is given, after "tandrel: ", and
-    // drops the rest: one line per run, however many stores share it.
+    /// A reporter for onNoLock that writes the first line it is given, after "tandrel: ", and
+    /// drops the rest: one line per run, however many stores share it.
     static std::function<void(const std::string&)> firstLineTo(std::ostream& err);
-    // For tests: runs inside every save just before the file is replaced (by the link that
-    // makes a new one or the exchange), so that a test can stop or interleave a writer there.
+    /// For tests: runs inside every save just before the file is replaced (by the link that
+    /// makes a new one or the exchange), so that a test can stop or interleave a writer there.
     std::function<void()> beforeReplacing;
 
   protected:
@@ -57,7 +57,7 @@ class FileSettingsStore : public SettingsStore {
         std::uint64_t device = 0, inode = 0;
         bool operator==(const FileId&) const = default;
     };
-    // The text at p, and which file it came from.
+    /// The text at p, and which file it came from.
     static Stored read(const std::filesystem::path& p, FileId& id);
     void sayNoLock(const std::string& why) const;
 

@@ -11,7 +11,7 @@ class Browser {
     virtual void openUrl(const std::string& url) = 0;
 };
 
-// Percent-encodes a query value (RFC 3986 unreserved characters stay as they are).
+/// Percent-encodes a query value (RFC 3986 unreserved characters stay as they are).
 std::string urlEncode(std::string_view value);
 
 }  // namespace tandrel

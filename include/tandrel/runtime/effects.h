@@ -20,7 +20,7 @@ class Effects {
                 EffectLayer layer);
     void clear() { effects_.clear(); }
     std::size_t count() const { return effects_.size(); }
-    // Ages every effect by one frame and drops the finished ones.
+    /// Ages every effect by one frame and drops the finished ones.
     void update();
     void draw(Canvas& canvas, EffectLayer layer) const;
 

@@ -8,7 +8,7 @@ namespace tandrel {
 struct FontFace {
     const char* family;
     bool bold;
-    double size;  // pixels per em
+    double size;  ///< pixels per em
 };
 
 inline constexpr FontFace kFonts[] = {

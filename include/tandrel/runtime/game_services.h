@@ -4,7 +4,7 @@
 
 namespace tandrel {
 
-// Leaderboards.
+/// Leaderboards.
 class GameServices {
   public:
     virtual ~GameServices() = default;

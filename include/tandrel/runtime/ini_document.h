@@ -15,43 +15,43 @@ namespace tandrel {
 
 class IniDocument {
   public:
-    // Never fails: a line that does not parse is skipped.
+    /// Never fails: a line that does not parse is skipped.
     static IniDocument parse(std::string_view text);
 
     const std::string* find(std::string_view section, std::string_view key) const;
-    // Returns false, and changes nothing, for a section or key name the format cannot hold
-    // (see canHoldName); any value can be held.
+    /// Returns false, and changes nothing, for a section or key name the format cannot hold
+    /// (see canHoldName); any value can be held.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     std::string serialize() const;
 
-    // The number of distinct keys.
+    /// The number of distinct keys.
     std::size_t size() const { return entryIndex_.size(); }
-    // Lines that were neither a header, an entry, a comment nor blank.
+    /// Lines that were neither a header, an entry, a comment nor blank.
     std::size_t skippedLines() const { return skipped_; }
 
-    // A name that reads back as itself: not empty, no control character, no blank at either
-    // end, no "=", "]" or a ";" after a blank, and not starting with "[", ";", "#" or a quote.
+    /// A name that reads back as itself: not empty, no control character, no blank at either
+    /// end, no "=", "]" or a ";" after a blank, and not starting with "[", ";", "#" or a quote.
     static bool canHoldName(std::string_view name);
-    // The text written for a value: the value itself when it reads back unchanged, otherwise
-    // double-quoted with backslash escapes.
+    /// The text written for a value: the value itself when it reads back unchanged, otherwise
+    /// double-quoted with backslash escapes.
     static std::string valueText(std::string_view value);
 
   private:
     struct Line {
-        std::string text;  // without its line end
-        std::string end;   // "\n", "\r\n", "\r" or "" (the last line of a text without one)
+        std::string text;  ///< without its line end
+        std::string end;   ///< "\n", "\r\n", "\r" or "" (the last line of a text without one)
         std::size_t entry = kNone;
     };
     struct Entry {
-        std::string key;  // as spelled by set, for an entry it added
+        std::string key;  ///< as spelled by set, for an entry it added
         std::string value;
-        std::size_t line = kNone;  // kNone: added by set, written after its section's lines
-        std::size_t valueBegin = 0, valueEnd = 0;  // the value's text in its line
+        std::size_t line = kNone;  ///< kNone: added by set, written after its section's lines
+        std::size_t valueBegin = 0, valueEnd = 0;  ///< the value's text in its line
         bool changed = false;
     };
     struct Section {
-        std::string name;              // as first spelled
-        std::size_t lastLine = kNone;  // its header or its last entry line
+        std::string name;              ///< as first spelled
+        std::size_t lastLine = kNone;  ///< its header or its last entry line
         std::vector<std::size_t> added;
     };
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -64,9 +64,9 @@ class IniDocument {
     std::vector<Line> lines_;
     std::vector<Entry> entries_;
     std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
-    std::unordered_map<std::string, std::size_t> entryIndex_;    // folded section\nkey -> entry
-    std::string newline_ = "\n";                                 // the text's first line end
+    std::unordered_map<std::string, std::size_t> sectionIndex_;  ///< folded name -> section
+    std::unordered_map<std::string, std::size_t> entryIndex_;    ///< folded section\nkey -> entry
+    std::string newline_ = "\n";                                 ///< the text's first line end
     bool byteOrderMark_ = false;
     std::size_t skipped_ = 0;
 };

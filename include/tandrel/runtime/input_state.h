@@ -18,16 +18,16 @@ class InputState {
     void pointerMove(double x, double y);
     void pointerDown();
     void pointerUp();
-    // Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
-    // so a flood of notches can neither overflow nor come out as an absurd scroll.
+    /// Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
+    /// so a flood of notches can neither overflow nor come out as an absurd scroll.
     void wheel(int notches);
     static constexpr int kWheelLimit = 1 << 16;
     void keyDown(int code);
     void keyUp(int code);
     void setShift(bool held) { shift_ = held; }
     void typeText(std::string_view utf8);
-    // A paste: the clipboard's text joins the typed characters without its line breaks, up
-    // to a limit far above any text control's (a larger paste keeps its start).
+    /// A paste: the clipboard's text joins the typed characters without its line breaks, up
+    /// to a limit far above any text control's (a larger paste keeps its start).
     void pasteText(std::string_view utf8);
 
     // --- read by the game -------------------------------------------------------------------
@@ -40,16 +40,16 @@ class InputState {
     bool keyPressed(int code) const { return valid(code) && pressedKeys_[code]; }
     bool keyHeld(int code) const { return valid(code) && heldKeys_[code]; }
     bool keyReleased(int code) const { return valid(code) && releasedKeys_[code]; }
-    // Keys that went down, are held, went up, in the order they happened.
+    /// Keys that went down, are held, went up, in the order they happened.
     const std::vector<int>& keysPressed() const { return pressedList_; }
     const std::vector<int>& keysReleased() const { return releasedList_; }
     std::vector<int> keysHeld() const;
     bool shift() const { return shift_ || keyHeld(16); }
-    // The characters typed for this frame; text controls read and empty it, and the end of
-    // the frame drops what none took.
+    /// The characters typed for this frame; text controls read and empty it, and the end of
+    /// the frame drops what none took.
     std::string& typedText() { return typed_; }
 
-    // Clears the one-frame edges; the world calls it at the end of each frame.
+    /// Clears the one-frame edges; the world calls it at the end of each frame.
     void endFrame();
 
   private:
@@ -67,7 +67,7 @@ class InputState {
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
-    std::vector<PointerEvent> deferred_;  // after this frame's release, for the next frame
+    std::vector<PointerEvent> deferred_;  ///< after this frame's release, for the next frame
     int wheel_ = 0;
     bool shift_ = false;
     std::array<bool, kKeys> heldKeys_{}, pressedKeys_{}, releasedKeys_{};

@@ -17,7 +17,7 @@ struct DialogResult;
 class ReportWriter;
 
 class Instance {
-    // Read by every phase of every frame: kept together at the front of the object.
+    /// Read by every phase of every frame: kept together at the front of the object.
     World* world_ = nullptr;
     Handle handle_{};
     bool dead_ = false;
@@ -43,37 +43,37 @@ class Instance {
     Handle handle() const { return handle_; }
     bool alive() const { return !dead_; }
     bool active() const { return active_ && !dead_; }
-    // Destroys this instance: its destroy event runs at once, it takes part in nothing more.
+    /// Destroys this instance: its destroy event runs at once, it takes part in nothing more.
     void destroy();
 
     // --- placement and looks ----------------------------------------------------------------
     double x = 0, y = 0;
     double xStart = 0, yStart = 0;
     double xPrevious = 0, yPrevious = 0;
-    double depth = 0;  // higher depth is drawn first; lower depth on top
+    double depth = 0;  ///< higher depth is drawn first; lower depth on top
     bool visible = true;
-    bool persistent = false;  // survives room changes
+    bool persistent = false;  ///< survives room changes
     bool solid = false;
-    ImageId sprite = noImage;  // the base image: gives the box
+    ImageId sprite = noImage;  ///< the base image: gives the box
     double imageIndex = 0;
     double imageXscale = 1, imageYscale = 1;
     double imageAngle = 0;
     Color imageBlend = colors::white;
     double imageAlpha = 1;
 
-    // Base image size (0 without one) and the box: the image's rectangle around the
-    // position, scaled (rotation is ignored).
+    /// Base image size (0 without one) and the box: the image's rectangle around the
+    /// position, scaled (rotation is ignored).
     double spriteWidth() const;
     double spriteHeight() const;
     Box box() const { return boxAt(x, y); }
     Box boxAt(double px, double py) const;
-    // The hit shape used by pointer events and point queries; the box unless overridden.
-    // Only an instance with a base image receives pointer events.
+    /// The hit shape used by pointer events and point queries; the box unless overridden.
+    /// Only an instance with a base image receives pointer events.
     virtual bool containsPoint(double px, double py) const { return box().contains(px, py); }
 
     // --- built-in motion --------------------------------------------------------------------
-    // Speed and direction (degrees, counterclockwise, 0 right) and horizontal and vertical
-    // speed are two views of one velocity and stay consistent.
+    /// Speed and direction (degrees, counterclockwise, 0 right) and horizontal and vertical
+    /// speed are two views of one velocity and stay consistent.
     double speed() const { return speed_; }
     double direction() const { return direction_; }
     double hspeed() const { return hspeed_; }
@@ -84,32 +84,32 @@ class Instance {
     void setHspeed(double h);
     void setVspeed(double v);
     double gravity = 0;
-    double gravityDirection = 270;  // 270 pulls down
+    double gravityDirection = 270;  ///< 270 pulls down
 
     // --- paths ----------------------------------------------------------------------------
-    // What following a path does at its end; onPathEnd runs after it in every case.
+    /// What following a path does at its end; onPathEnd runs after it in every case.
     enum class PathEnd { stop, restart, continueFromEnd, reverse };
-    // Follows path `id` (world().paths()) at `speed` pixels a frame, negative backwards, from
-    // the path's own coordinates (absolute) or from where the instance stands. The position
-    // moves in the motion phase, after the built-in motion.
+    /// Follows path `id` (world().paths()) at `speed` pixels a frame, negative backwards, from
+    /// the path's own coordinates (absolute) or from where the instance stands. The position
+    /// moves in the motion phase, after the built-in motion.
     void startPath(int id, double speed, PathEnd end, bool absolute);
     void endPath() { pathId_ = -1; }
     int path() const { return pathId_; }
-    double pathPosition = 0;  // 0 to 1; may be set while following
+    double pathPosition = 0;  ///< 0 to 1; may be set while following
     double pathSpeed = 0;
 
     // --- frame timers -----------------------------------------------------------------------
     static constexpr int kTimers = 12;
-    // A timer set to n fires n frames later (counted in the timer phase); -1 turns it off.
-    // Indices outside 0 to 11 are ignored.
+    /// A timer set to n fires n frames later (counted in the timer phase); -1 turns it off.
+    /// Indices outside 0 to 11 are ignored.
     void setTimer(int index, int frames);
     int timer(int index) const;
 
-    // Fields for the headless report; types add their own after calling the parent's.
+    /// Fields for the headless report; types add their own after calling the parent's.
     virtual void report(ReportWriter& out) const;
 
   protected:
-    // Draws the base image with the instance's own frame, scale, rotation, tint and opacity.
+    /// Draws the base image with the instance's own frame, scale, rotation, tint and opacity.
     void drawSelf(Canvas& canvas) const;
 
     // --- events ----------------------------------------------------------------------------
@@ -133,7 +133,7 @@ class Instance {
     virtual void onBeginDraw(Canvas& /*canvas*/) {}
     virtual void onDraw(Canvas& /*canvas*/) {}
     virtual void onEndDraw(Canvas& /*canvas*/) {}
-    // Raised by code, at once, inside the raiser; numbers 0 to 15.
+    /// Raised by code, at once, inside the raiser; numbers 0 to 15.
     virtual void onNotify(int /*number*/, Instance& /*sender*/) {}
     virtual void onRoomEnd() {}
     virtual void onPathEnd() {}  // a followed path reached its end

@@ -20,7 +20,7 @@ inline constexpr int right = 39;
 inline constexpr int down = 40;
 inline constexpr int insert = 45;
 inline constexpr int del = 46;
-// Letters are their upper-case ASCII codes (65 to 90), digits theirs (48 to 57).
+/// Letters are their upper-case ASCII codes (65 to 90), digits theirs (48 to 57).
 inline constexpr int f11 = 122;
 inline constexpr int count = 256;
 }  // namespace tandrel::keys

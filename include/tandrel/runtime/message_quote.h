@@ -8,9 +8,9 @@
 
 namespace tandrel {
 
-// `text` in single quotes. Control characters (C0, DEL, C1) and bytes that are not UTF-8
-// become \xNN, a backslash becomes "\\"; past `limit` characters the text is cut and ends in
-// "...".
+/// `text` in single quotes. Control characters (C0, DEL, C1) and bytes that are not UTF-8
+/// become \xNN, a backslash becomes "\\"; past `limit` characters the text is cut and ends in
+/// "...".
 std::string quotedForMessage(std::string_view text, std::size_t limit = 40);
 
 }  // namespace tandrel

@@ -8,17 +8,17 @@
 
 namespace tandrel {
 
-// The shortest text that reads back as exactly `value`; "nan" or "inf" for those.
+/// The shortest text that reads back as exactly `value`; "nan" or "inf" for those.
 std::string shortestNumber(double value);
-// Reads the whole of s as a decimal number: an optional "-", digits with an optional "."
-// fraction, an optional exponent; or "inf", "infinity", "nan" in any case. No spaces, no "+"
-// in front, no hexadecimal, no limit on the length. A value beyond the range of a double
-// reads as it rounds: a tiny one as zero (1e-400 is 0), a huge one as infinity, which
-// readers wanting a finite number refuse.
+/// Reads the whole of s as a decimal number: an optional "-", digits with an optional "."
+/// fraction, an optional exponent; or "inf", "infinity", "nan" in any case. No spaces, no "+"
+/// in front, no hexadecimal, no limit on the length. A value beyond the range of a double
+/// reads as it rounds: a tiny one as zero (1e-400 is 0), a huge one as infinity, which
+/// readers wanting a finite number refuse.
 bool parseNumber(std::string_view s, double& out);
 
-// The printf and strtod versions, which the build uses where the library lacks the others;
-// built everywhere so that tests hold both to one rule.
+/// The printf and strtod versions, which the build uses where the library lacks the others;
+/// built everywhere so that tests hold both to one rule.
 std::string shortestNumberByPrintf(double value);
 bool parseNumberByStrtod(std::string_view s, double& out);
 

@@ -15,22 +15,22 @@ struct PathPoint {
 class Path {
   public:
     Path() = default;
-    // A smooth path passes through its points on a Catmull-Rom spline; otherwise straight
-    // segments join them. A closed path returns to its first point.
+    /// A smooth path passes through its points on a Catmull-Rom spline; otherwise straight
+    /// segments join them. A closed path returns to its first point.
     Path(std::string name, std::vector<PathPoint> points, bool smooth = false, bool closed = false);
 
     const std::string& name() const { return name_; }
     double length() const { return cumulative_.empty() ? 0 : cumulative_.back(); }
-    // The point at a position from 0 to 1 (clamped); a path without points gives (0, 0).
+    /// The point at a position from 0 to 1 (clamped); a path without points gives (0, 0).
     PathPoint pointAt(double position) const;
 
   private:
     std::string name_;
-    std::vector<PathPoint> samples_;  // the curve, finely sampled
-    std::vector<double> cumulative_;  // length up to each sample
+    std::vector<PathPoint> samples_;  ///< the curve, finely sampled
+    std::vector<double> cumulative_;  ///< length up to each sample
 };
 
-// The world's paths by number; -1 is no path.
+/// The world's paths by number; -1 is no path.
 class PathBank {
   public:
     int add(Path path);

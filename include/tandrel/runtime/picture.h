@@ -18,43 +18,43 @@ struct Picture {
     std::string name;
     int width = 0;
     int height = 0;
-    int xorigin = 0;  // reference point, in pixels from the top-left corner
+    int xorigin = 0;  ///< reference point, in pixels from the top-left corner
     int yorigin = 0;
     int frameCount = 1;
-    // One buffer per frame, width * height pixels, 0xAARRGGBB, premultiplied alpha.
-    // Empty when the picture has a size only.
+    /// One buffer per frame, width * height pixels, 0xAARRGGBB, premultiplied alpha.
+    /// Empty when the picture has a size only.
     std::vector<std::vector<std::uint32_t>> frames;
-    // The solid part of the picture in pixels, right and bottom inclusive (a bubble's text
-    // area comes from it); a right below 0 means the whole picture.
+    /// The solid part of the picture in pixels, right and bottom inclusive (a bubble's text
+    /// area comes from it); a right below 0 means the whole picture.
     int bboxLeft = 0, bboxTop = 0, bboxRight = -1, bboxBottom = -1;
-    // Fills `frames` at the picture's first lookup in a bank, then is dropped. It runs later
-    // than the code that made it, so it must own everything it uses.
+    /// Fills `frames` at the picture's first lookup in a bank, then is dropped. It runs later
+    /// than the code that made it, so it must own everything it uses.
     std::function<void(Picture&)> painter = nullptr;
 };
 
-// The world's pictures by asset number; it owns them for its whole life.
+/// The world's pictures by asset number; it owns them for its whole life.
 class PictureBank {
   public:
     ImageId add(Picture picture);
-    // The picture with its pixels: the first lookup of a picture with a painter paints it.
+    /// The picture with its pixels: the first lookup of a picture with a painter paints it.
     const Picture* find(ImageId id) const;
-    // Paints one picture that has not been looked up yet; false when none is left. For front
-    // ends that fill idle time, so that no later frame waits for a painter.
+    /// Paints one picture that has not been looked up yet; false when none is left. For front
+    /// ends that fill idle time, so that no later frame waits for a painter.
     bool paintNext();
-    // Gives a picture that was never looked up the pixels painted elsewhere (a worker of the
-    // page runs the same painters): `count` pixels, its frames one after another. False if it
-    // has nothing left to paint or the count does not fit.
+    /// Gives a picture that was never looked up the pixels painted elsewhere (a worker of the
+    /// page runs the same painters): `count` pixels, its frames one after another. False if it
+    /// has nothing left to paint or the count does not fit.
     bool adopt(ImageId id, const std::uint32_t* pixels, std::size_t count);
-    // The asset number of the picture with this name, or noImage.
+    /// The asset number of the picture with this name, or noImage.
     ImageId idOf(std::string_view name) const;
     int count() const { return static_cast<int>(pictures_.size()); }
 
   private:
     static void paint(Picture& p);
 
-    // Painting on lookup changes the pixels, never what a picture is.
+    /// Painting on lookup changes the pixels, never what a picture is.
     mutable std::vector<Picture> pictures_;
-    std::size_t unpainted_ = 0;  // pictures before this one have no painter left
+    std::size_t unpainted_ = 0;  ///< pictures before this one have no painter left
 };
 
 }  // namespace tandrel

@@ -13,11 +13,11 @@ class Random {
     void setSeed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
     std::uint64_t next();
-    // A real in [0, max).
+    /// A real in [0, max).
     double real(double max);
-    // A whole number from 0 to max inclusive (0 when max < 1).
+    /// A whole number from 0 to max inclusive (0 when max < 1).
     int integer(int max);
-    // A whole number from lo to hi inclusive.
+    /// A whole number from lo to hi inclusive.
     int range(int lo, int hi) { return lo + integer(hi - lo); }
 
   private:

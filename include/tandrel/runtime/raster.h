@@ -13,9 +13,9 @@
 
 namespace tandrel {
 
-// A colour with opacity, straight (not premultiplied) alpha.
+/// A colour with opacity, straight (not premultiplied) alpha.
 struct Rgba {
-    double r = 0, g = 0, b = 0, a = 1;  // 0 to 1
+    double r = 0, g = 0, b = 0, a = 1;  ///< 0 to 1
 
     static Rgba of(Color c, double alpha = 1) {
         return {colorRed(c) / 255.0, colorGreen(c) / 255.0, colorBlue(c) / 255.0, alpha};
@@ -25,7 +25,7 @@ struct Rgba {
     }
 };
 
-// The colour at a point of a shape: solid, or any gradient.
+/// The colour at a point of a shape: solid, or any gradient.
 using Paint = std::function<Rgba(double x, double y)>;
 Paint solid(Color c, double alpha = 1);
 Paint solid(Rgba c);
@@ -39,7 +39,7 @@ class Raster {
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Fills where inside(x, y) holds within the given bounds, 4 x 4 samples a pixel.
+    /// Fills where inside(x, y) holds within the given bounds, 4 x 4 samples a pixel.
     void fill(double left, double top, double right, double bottom,
               const std::function<bool(double, double)>& inside, const Paint& paint);
     void fillRect(double x, double y, double w, double h, const Paint& paint);
@@ -49,23 +49,23 @@ class Raster {
     void strokeLine(double x1, double y1, double x2, double y2, double width, const Paint& paint);
     void strokeEllipse(double cx, double cy, double rx, double ry, double width,
                        const Paint& paint);
-    // Blends the paint once per pixel centre over a rectangle, without supersampling: for
-    // large smooth fields (skies, soft shapes whose paint fades its own edges) where sampling
-    // 16 times a pixel would only cost time.
+    /// Blends the paint once per pixel centre over a rectangle, without supersampling: for
+    /// large smooth fields (skies, soft shapes whose paint fades its own edges) where sampling
+    /// 16 times a pixel would only cost time.
     void shade(int left, int top, int right, int bottom, const Paint& paint);
 
-    // Pixels as a picture frame: 0xAARRGGBB, premultiplied.
+    /// Pixels as a picture frame: 0xAARRGGBB, premultiplied.
     std::vector<std::uint32_t> pixels() const;
 
   private:
     void blend(int px, int py, const Rgba& c, double coverage);
 
     int width_, height_;
-    std::vector<Rgba> data_;  // premultiplied
+    std::vector<Rgba> data_;  ///< premultiplied
 };
 
-// Builds a picture whose frames `draw(raster, frameIndex)` paints at its first lookup in a
-// bank (see Picture::painter): `draw` is kept until then, so it must capture by value.
+/// Builds a picture whose frames `draw(raster, frameIndex)` paints at its first lookup in a
+/// bank (see Picture::painter): `draw` is kept until then, so it must capture by value.
 Picture makePicture(std::string name, int width, int height, int frames, int xorigin, int yorigin,
                     const std::function<void(Raster&, int)>& draw);
 

@@ -17,16 +17,16 @@ class ReportWriter {
         fields_.emplace_back(std::move(key), std::move(value));
     }
     const std::vector<std::pair<std::string, Value>>& fields() const { return fields_; }
-    // The fields as the members of one JSON object, without the braces.
+    /// The fields as the members of one JSON object, without the braces.
     std::string jsonMembers() const;
 
   private:
     std::vector<std::pair<std::string, Value>> fields_;
 };
 
-// A JSON string literal, quoted and escaped.
+/// A JSON string literal, quoted and escaped.
 std::string jsonQuote(const std::string& s);
-// A JSON number; non-finite values become null.
+/// A JSON number; non-finite values become null.
 std::string jsonNumber(double value);
 
 }  // namespace tandrel

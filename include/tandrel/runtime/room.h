@@ -17,12 +17,12 @@ struct BackgroundLayer {
     double xOffset = 0;
     double yOffset = 0;
     double alpha = 1;
-    bool tileX = true;  // repeat sideways to fill the room
+    bool tileX = true;  ///< repeat sideways to fill the room
     bool visible = true;
 };
 
-// One instance placed in a room: its position and scale are set first, then its create event
-// runs, then its creation settings.
+/// One instance placed in a room: its position and scale are set first, then its create event
+/// runs, then its creation settings.
 struct Placement {
     std::function<std::unique_ptr<Instance>()> make;
     double x = 0, y = 0;
@@ -39,7 +39,7 @@ struct RoomDef {
     BackgroundLayer layers[2];
     std::vector<Placement> placements;
 
-    // Adds a placement of type T; settings receive the instance as a T.
+    /// Adds a placement of type T; settings receive the instance as a T.
     template <class T>
     RoomDef& place(double px, double py, std::function<void(T&)> settings = {}, double xscale = 1,
                    double yscale = 1) {

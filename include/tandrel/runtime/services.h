@@ -23,11 +23,11 @@ struct Services {
     TextDialog* dialog = nullptr;
     SystemInfo* system = nullptr;
     Browser* browser = nullptr;
-    Social* social = nullptr;              // optional
-    GameServices* gameServices = nullptr;  // optional
+    Social* social = nullptr;              ///< optional
+    GameServices* gameServices = nullptr;  ///< optional
     Clock* clock = nullptr;
 
-    // Whether every service a world needs is set.
+    /// Whether every service a world needs is set.
     bool complete() const {
         return sound && haptics && settings && dialog && system && browser && clock;
     }

@@ -20,34 +20,34 @@ namespace tandrel {
 
 class SettingsStore {
   public:
-    // Loading is linear, so the cap only keeps out what is plainly no settings file.
+    /// Loading is linear, so the cap only keeps out what is plainly no settings file.
     static constexpr std::size_t kLargestText = 8u << 20;
     static constexpr const char* kDamagedSuffix = ".damaged";
 
-    // Decides, each time a save merges, whether a value already stored stays instead of the
-    // one written (a best score: the higher one stays), whoever stored it.
+    /// Decides, each time a save merges, whether a value already stored stays instead of the
+    /// one written (a best score: the higher one stays), whoever stored it.
     using KeepStored = bool (*)(const std::string& stored, const std::string& written);
 
     virtual ~SettingsStore() = default;
 
     void open(const std::string& name);
-    // As open, holding the writers' lock until close, so that nothing read changes before the
-    // save: for a write that depends on what is stored (a best score, a list of scores).
-    // Writers that only set keys need no more than open.
+    /// As open, holding the writers' lock until close, so that nothing read changes before the
+    /// save: for a write that depends on what is stored (a best score, a list of scores).
+    /// Writers that only set keys need no more than open.
     void openToUpdate(const std::string& name);
     double readNumber(const std::string& section, const std::string& key, double fallback) const;
     std::string readText(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
     void writeNumber(const std::string& section, const std::string& key, double value);
-    // Any value reads back as written; a section or key name the file cannot hold is not
-    // written (IniDocument::canHoldName). With keepStored, the save leaves a stored value that
-    // keepStored prefers, even one another writer saved after this open.
+    /// Any value reads back as written; a section or key name the file cannot hold is not
+    /// written (IniDocument::canHoldName). With keepStored, the save leaves a stored value that
+    /// keepStored prefers, even one another writer saved after this open.
     void writeText(const std::string& section, const std::string& key, const std::string& value,
                    KeepStored keepStored = nullptr);
-    // Saves the keys written since open, if any.
+    /// Saves the keys written since open, if any.
     void close();
     bool isOpen() const { return open_; }
-    // False when what is written will not outlive this run (a browser that refuses storage).
+    /// False when what is written will not outlive this run (a browser that refuses storage).
     virtual bool keeps() const { return true; }
 
   protected:
@@ -57,17 +57,17 @@ class SettingsStore {
         std::string text;
     };
     enum class Replaced { done, failed, changedMeanwhile };
-    // The stored text of a settings file; must not block for long.
+    /// The stored text of a settings file; must not block for long.
     virtual Stored load(const std::string& name) = 0;
-    // The lock every writer of the name holds around its load and replace; one at a time.
-    // Stores with a single writer need none.
+    /// The lock every writer of the name holds around its load and replace; one at a time.
+    /// Stores with a single writer need none.
     virtual void lockWriters(const std::string& name) { (void)name; }
     virtual void unlockWriters() {}
-    // Replaces the stored text at once, never leaving a half-written text behind, unless it is
-    // no longer `base` (the text the merge read): then changedMeanwhile, and nothing changes.
+    /// Replaces the stored text at once, never leaving a half-written text behind, unless it is
+    /// no longer `base` (the text the merge read): then changedMeanwhile, and nothing changes.
     virtual Replaced replace(const std::string& name, const std::string& text,
                              const Stored& base) = 0;
-    // Moves an unreadable text aside (the latest only); false when it stays where it is.
+    /// Moves an unreadable text aside (the latest only); false when it stays where it is.
     virtual bool setAside(const std::string& name) = 0;
 
   private:
@@ -75,8 +75,8 @@ class SettingsStore {
         std::string section, key, value;
         KeepStored keepStored = nullptr;
     };
-    // A save merges again when another writer replaced the text first; past this many rounds
-    // (writers that never stop) it gives up, losing its own keys rather than another's.
+    /// A save merges again when another writer replaced the text first; past this many rounds
+    /// (writers that never stop) it gives up, losing its own keys rather than another's.
     static constexpr int kMergeRounds = 16;
     Stored loadWithinCap(const std::string& name);
     void save();
@@ -88,7 +88,7 @@ class SettingsStore {
     bool locked_ = false;
 };
 
-// Formats a number the way the store writes it: whole numbers without a fraction.
+/// Formats a number the way the store writes it: whole numbers without a fraction.
 std::string formatNumber(double value);
 
 }  // namespace tandrel

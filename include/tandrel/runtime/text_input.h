@@ -14,36 +14,36 @@ namespace tandrel {
 class Instance;
 class World;
 
-// A control that may want typed text from the device's own keyboard.
+/// A control that may want typed text from the device's own keyboard.
 class TextInputField {
   public:
     virtual ~TextInputField() = default;
-    // Whether it wants typed text now: it has the focus and types in place.
+    /// Whether it wants typed text now: it has the focus and types in place.
     virtual bool wantsTextInput() const = 0;
-    // Whether a press on it makes it want typed text: a page may bring up a phone's keyboard
-    // only inside the press, a frame before the control takes the focus.
+    /// Whether a press on it makes it want typed text: a page may bring up a phone's keyboard
+    /// only inside the press, a frame before the control takes the focus.
     virtual bool wantsTextInputOnPress() const = 0;
 };
 
 struct TextInputWanted {
     bool wanted = false;
-    Box box;  // the wanting control's box in room pixels, when wanted
+    Box box;  ///< the wanting control's box in room pixels, when wanted
 };
 
 class TextInput {
   public:
-    // A control that is a field (both are the same object); adding one twice adds it once.
+    /// A control that is a field (both are the same object); adding one twice adds it once.
     void add(const Instance& control, const TextInputField& field);
 
-    // The control that wants typed text now, if any, and its box.
+    /// The control that wants typed text now, if any, and its box.
     TextInputWanted wanted(const World& world) const;
-    // Whether a press at this room point lands on a field that it makes want typed text.
+    /// Whether a press at this room point lands on a field that it makes want typed text.
     bool wantedOnPressAt(const World& world, double x, double y) const;
 
   private:
     struct Field {
         Handle control;
-        const TextInputField* field;  // read only while the handle names a live instance
+        const TextInputField* field;  ///< read only while the handle names a live instance
     };
     std::vector<Field> fields_;
 };

@@ -9,10 +9,10 @@
 namespace tandrel {
 
 std::vector<std::string> textLines(std::string_view s);
-// Every "#" as "\#", so that the text rule shows it as a sign.
+/// Every "#" as "\#", so that the text rule shows it as a sign.
 std::string escapeHashes(std::string_view s);
-// Every "\#" as the "#" it shows; a lone "#" is left as it is. A text-input dialog's one-line
-// field takes its default this way, as the rule would show it.
+/// Every "\#" as the "#" it shows; a lone "#" is left as it is. A text-input dialog's one-line
+/// field takes its default this way, as the rule would show it.
 std::string unescapeHashes(std::string_view s);
 
 }  // namespace tandrel

@@ -11,7 +11,7 @@ struct TypeInfo {
     std::string_view name;
     const TypeInfo* parent;
 
-    // True when this type is t or derives from it.
+    /// True when this type is t or derives from it.
     bool isA(const TypeInfo& t) const {
         for (const TypeInfo* p = this; p; p = p->parent)
             if (p == &t) return true;

@@ -5,7 +5,7 @@
 
 namespace tandrel {
 
-// 24-bit colour with red in the low byte, green in the middle and blue in the high byte.
+/// 24-bit colour with red in the low byte, green in the middle and blue in the high byte.
 using Color = std::uint32_t;
 
 namespace colors {
@@ -36,10 +36,10 @@ inline constexpr int colorBlue(Color c) {
 inline constexpr Color makeColor(int r, int g, int b) {
     return static_cast<Color>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-// Mixes a toward b by f (0 gives a, 1 gives b).
+/// Mixes a toward b by f (0 gives a, 1 gives b).
 Color mixColor(Color a, Color b, double f);
 
-// Axis-aligned rectangle in room pixels; right and bottom are exclusive for point tests.
+/// Axis-aligned rectangle in room pixels; right and bottom are exclusive for point tests.
 struct Box {
     double left = 0;
     double top = 0;
@@ -58,13 +58,13 @@ struct Box {
     }
 };
 
-// Names one instance, or none. The serial is never reused within a world, so a handle to a
-// destroyed instance resolves to nothing even after its slot is taken again.
+/// Names one instance, or none. The serial is never reused within a world, so a handle to a
+/// destroyed instance resolves to nothing even after its slot is taken again.
 struct Handle {
     std::uint32_t slot = 0;
-    std::uint32_t serial = 0;  // 0: no instance
-    // The world that made it: in another world the handle names nothing (and a debug build
-    // stops, as only a programming error gets it there).
+    std::uint32_t serial = 0;  ///< 0: no instance
+    /// The world that made it: in another world the handle names nothing (and a debug build
+    /// stops, as only a programming error gets it there).
     std::uint32_t world = 0;
 
     bool none() const { return serial == 0; }
@@ -74,7 +74,7 @@ struct Handle {
 
 inline constexpr Handle noone{};
 
-// Image asset number; -1 is no image.
+/// Image asset number; -1 is no image.
 using ImageId = int;
 inline constexpr ImageId noImage = -1;
 

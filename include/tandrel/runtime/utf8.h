@@ -16,19 +16,19 @@
 
 namespace tandrel {
 
-inline constexpr char32_t kUtf8Invalid = 0xFFFFFFFF;  // no character: bytes that are not one
-inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";  // U+FFFD
+inline constexpr char32_t kUtf8Invalid = 0xFFFFFFFF;  ///< no character: bytes that are not one
+inline constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";  ///< U+FFFD
 
 struct Utf8Char {
     char32_t codepoint = kUtf8Invalid;
-    std::size_t length = 1;  // bytes, 1 to 4
+    std::size_t length = 1;  ///< bytes, 1 to 4
     bool valid() const { return codepoint != kUtf8Invalid; }
 };
 
-// The same as utf8DecodeNext, for a byte of 0x80 or more at s[pos].
+/// The same as utf8DecodeNext, for a byte of 0x80 or more at s[pos].
 Utf8Char utf8DecodeSequence(std::string_view s, std::size_t& pos);
-// The character starting at s[pos] (pos < s.size()); moves pos past it. ASCII is read here,
-// inline, as most text is.
+/// The character starting at s[pos] (pos < s.size()); moves pos past it. ASCII is read here,
+/// inline, as most text is.
 inline Utf8Char utf8DecodeNext(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
     if (lead >= 0x80) return utf8DecodeSequence(s, pos);
@@ -36,27 +36,27 @@ inline Utf8Char utf8DecodeNext(std::string_view s, std::size_t& pos) {
     return {lead, 1};
 }
 
-// Byte length of the character starting at s[pos] (pos < s.size()).
+/// Byte length of the character starting at s[pos] (pos < s.size()).
 std::size_t utf8CharLength(std::string_view s, std::size_t pos);
 
-// Whether s is well-formed UTF-8 throughout.
+/// Whether s is well-formed UTF-8 throughout.
 bool utf8Valid(std::string_view s);
-// s with each maximal subpart replaced by U+FFFD; well-formed text comes back unchanged.
+/// s with each maximal subpart replaced by U+FFFD; well-formed text comes back unchanged.
 std::string utf8Sanitize(std::string_view s);
-// Number of characters, a broken sequence counting as the one U+FFFD it reads as.
+/// Number of characters, a broken sequence counting as the one U+FFFD it reads as.
 std::size_t utf8Length(std::string_view s);
 
-// Character boundaries: the start of every character, and s.size(). Any byte position may be
-// passed, not only a boundary.
-// Whether pos (at most s.size()) is a boundary.
+/// Character boundaries: the start of every character, and s.size(). Any byte position may be
+/// passed, not only a boundary.
+/// Whether pos (at most s.size()) is a boundary.
 bool utf8AtBoundary(std::string_view s, std::size_t pos);
-// The first boundary after pos (pos < s.size()).
+/// The first boundary after pos (pos < s.size()).
 std::size_t utf8Next(std::string_view s, std::size_t pos);
-// The last boundary before pos (0 < pos <= s.size()).
+/// The last boundary before pos (0 < pos <= s.size()).
 std::size_t utf8Previous(std::string_view s, std::size_t pos);
-// Byte offset of character n; s.size() when n is past the end.
+/// Byte offset of character n; s.size() when n is past the end.
 std::size_t utf8Offset(std::string_view s, std::size_t n);
-// Cuts s to at most n characters, never inside one.
+/// Cuts s to at most n characters, never inside one.
 void utf8Cut(std::string& s, std::size_t n);
 
 }  // namespace tandrel

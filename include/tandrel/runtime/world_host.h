@@ -11,17 +11,17 @@
 
 namespace tandrel {
 
-// Something that gives the world input between frames.
+/// Something that gives the world input between frames.
 class InputFeed {
   public:
     virtual ~InputFeed() = default;
-    // Gives the input for the coming frame, looking at the world as the last frame left it.
+    /// Gives the input for the coming frame, looking at the world as the last frame left it.
     virtual void feed() = 0;
 };
 
 class WorldHost {
   public:
-    // The services must be complete; frames draw into `canvas` when one is given.
+    /// The services must be complete; frames draw into `canvas` when one is given.
     explicit WorldHost(const Services& services);
     WorldHost(const Services& services, Canvas& canvas);
     WorldHost(const WorldHost&) = delete;
@@ -30,11 +30,11 @@ class WorldHost {
     World& world() { return world_; }
     const World& world() const { return world_; }
 
-    // Feeds run before each frame in the order they were added; adding one twice adds it once.
+    /// Feeds run before each frame in the order they were added; adding one twice adds it once.
     void addFeed(InputFeed& feed);
     void removeFeed(InputFeed& feed);
 
-    // One frame: every feed, then the world's frame.
+    /// One frame: every feed, then the world's frame.
     void frame();
 
   private:
