@@ -6,7 +6,11 @@
 
 namespace tandrel {
 
+/// One fake of each service, owned here, for a world's Services; tests read and script them.
 struct FakeServiceSet {
+    ///@{
+
+    /// The fakes services() hands out; they live as long as this set.
     FakeSound sound;
     FakeHaptics haptics;
     MemorySettingsStore settings;
@@ -16,6 +20,7 @@ struct FakeServiceSet {
     FakeSocial social;
     FakeGameServices gameServices;
     FakeClock clock;
+    ///@}
 
     /// The services, with `settingsStore` in place of the memory store when one is given.
     Services services(SettingsStore* settingsStore = nullptr);
