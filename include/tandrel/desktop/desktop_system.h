@@ -12,6 +12,7 @@ class DesktopSystem : public SystemInfo {
     /// Set by the window: minimised or hidden is paused.
     void setPaused(bool paused) { paused_ = paused; }
 
+    /// As setPaused() left it.
     bool osPaused() const override { return paused_; }
     /// Always false.
     bool inBrowser() const override { return false; }

@@ -32,6 +32,7 @@ class SdlSound : public Sound {
 
     /// Plays the bank's clip of that number; nothing without a device, a bank or that clip.
     void play(int sound, int priority, bool loop) override;
+    /// Stops every voice playing the sound.
     void stop(int sound) override;
     /// Stops every sound.
     void stopAll() override;

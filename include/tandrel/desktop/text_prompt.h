@@ -29,12 +29,14 @@ class TextPrompt : public TextDialog {
     /// Queues a whole-number request; its default is `initial` without its fraction. The reply
     /// takes digits and a leading minus, and its number is the whole number typed.
     int requestNumber(const std::string& prompt, double initial) override;
+    /// The next answer confirmed or cancelled, oldest first, each once.
     bool poll(DialogResult& result) override;
 
     /// Whether a request shows (the oldest still open).
     bool showing() const { return !queue_.empty(); }
     /// The reply typed so far to the request showing; "" with none.
     const std::string& reply() const;
+    /// @name Input
     ///@{
 
     /// Input for the request showing: true when one shows, which takes all of it. Enter
@@ -48,6 +50,7 @@ class TextPrompt : public TextDialog {
     /// canvas's opacity and blending as they were.
     void draw(Canvas& canvas, int roomWidth, int roomHeight) const;
 
+    /// @name Layout
     ///@{
 
     /// Where the parts sit in a room of this size, in room pixels.

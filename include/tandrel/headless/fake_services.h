@@ -64,8 +64,11 @@ class MemorySettingsStore : public SettingsStore {
     bool keeps() const override { return keepsWritten; }
 
   protected:
+    /// The text in `files`, or missing.
     Stored load(const std::string& name) override;
+    /// Into `files`, counting a save, unless the text there is no longer `base`.
     Replaced replace(const std::string& name, const std::string& text, const Stored& base) override;
+    /// Moves the text to the name plus ".damaged"; always true.
     bool setAside(const std::string& name) override;
 };
 
@@ -99,6 +102,7 @@ class FakeTextDialog : public TextDialog {
     int requestText(const std::string& prompt, const std::string& initial) override;
     /// As requestText; the request's initial text is formatNumber(initial).
     int requestNumber(const std::string& prompt, double initial) override;
+    /// The answers given, oldest first, each once.
     bool poll(DialogResult& result) override;
 
   private:
@@ -116,6 +120,7 @@ class FakeSystem : public SystemInfo {
     bool browser = false;          ///< returned by inBrowser()
     OsKind os = OsKind::gnuLinux;  ///< returned by osKind()
     bool network = true;           ///< returned by networkConnected()
+    /// Returns `paused`.
     bool osPaused() const override { return paused; }
     /// Returns `browser`.
     bool inBrowser() const override { return browser; }
@@ -146,6 +151,7 @@ class FakeSocial : public Social {
     void init() override { ++inits; }
     /// Logs the permissions and sets `statusText` to `loginResult`.
     void login(const std::vector<std::string>& permissions) override;
+    /// Returns `statusText`.
     std::string status() const override { return statusText; }
     /// Logs the kind and values in `dialogs`; nothing is shown.
     void dialog(const std::string& kind, const KeyValues& values) override {

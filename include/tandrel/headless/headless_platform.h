@@ -23,6 +23,7 @@ class HeadlessPlatform : public FakeServiceSet {
     WorldHost host;          ///< owns the world; add input feeds here
     World& world;            ///< the host's
 
+    /// @name Frames
     ///@{
 
     /// Runs one frame, or `n`: the host's feeds, then the world's frame, then one frame's time
@@ -32,27 +33,26 @@ class HeadlessPlatform : public FakeServiceSet {
     void frames(int n);
     ///@}
 
+    /// @name Input
     ///@{
 
     /// The pointer moved to, or pressed or released at, a point in room pixels.
     void move(double x, double y);
     void press(double x, double y);
     void release(double x, double y);
-    ///@}
     /// A press, one frame run, then a release: press in one frame, release in the next.
     void tap(double x, double y);
-    ///@{
-
-    /// A key pressed or released, by the game's key code (tandrel/runtime/keys.h).
+    /// A key pressed, by the game's key code (tandrel/runtime/keys.h).
     void keyDown(int code);
+    /// A key released, by the game's key code.
     void keyUp(int code);
-    ///@}
     /// Characters typed (UTF-8), as a keyboard's text input gives them.
     void type(const std::string& text);
     /// A paste of `text` (UTF-8): it joins the typed characters without its line breaks.
     void paste(const std::string& text);
     /// The mouse wheel turned by `notches`: positive up, negative down.
     void wheel(int notches);
+    ///@}
 };
 
 }  // namespace tandrel

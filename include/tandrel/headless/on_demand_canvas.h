@@ -26,20 +26,20 @@ class OnDemandCanvas : public Canvas {
     void setDrawing(bool draw) { draw_ = draw; }
     /// Draws what was kept, so the inner screen shows the last frame.
     void catchUp();
-    ///@{
-
-    /// Screen calls passed on, and kept, so far (for tests and figures).
+    /// Screen calls passed on to the inner canvas so far (for tests and figures).
     std::size_t drawnCalls() const { return drawnCalls_; }
+    /// Screen calls kept so far, to be drawn later or covered (for tests and figures).
     std::size_t keptCalls() const { return keptCalls_; }
-    ///@}
 
     // --- Canvas ----------------------------------------------------------------------------
+    /// @name Text measuring
     ///@{
 
     /// The inner canvas's.
     double textWidth(int font, std::string_view s) override { return inner_.textWidth(font, s); }
     double textHeight(int font, std::string_view s) override { return inner_.textHeight(font, s); }
     ///@}
+    /// @name Drawing state
     ///@{
 
     /// Set on the inner canvas at once and read back from it. Kept calls are drawn later in
@@ -52,6 +52,7 @@ class OnDemandCanvas : public Canvas {
     void setTextureFiltering(bool smooth) override;
     ///@}
 
+    /// @name Drawing
     ///@{
 
     /// Drawn, or kept for later. Into a surface: drawn at once; on the screen: drawn in a
@@ -76,6 +77,9 @@ class OnDemandCanvas : public Canvas {
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
     ///@}
 
+    /// @name Off-screen images
+    ///@{
+
     /// The inner canvas's.
     ImageId createSurface(int width, int height) override {
         return inner_.createSurface(width, height);
@@ -91,6 +95,7 @@ class OnDemandCanvas : public Canvas {
     void freeImage(ImageId id) override;
     /// The inner canvas's.
     bool imageExists(ImageId id) const override { return inner_.imageExists(id); }
+    ///@}
 
   private:
     /// The state a screen call was made in.

@@ -32,27 +32,33 @@ enum class DrawOp {
 /// call does not use keep their defaults.
 struct DrawCall {
     DrawOp op;  ///< which call
+    /// @name Where the call draws
     ///@{
 
-    /// Where the call draws. A shape's corners or a line's ends; an image's or a text's position
-    /// in x1, y1, and a stretched image's or a new surface's size in x2, y2.
+    /// A shape's corners or a line's ends; an image's or a text's position in x1, y1, and a
+    /// stretched image's or a new surface's size in x2, y2.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ///@}
+    /// @name Scale and angle
     ///@{
 
-    /// Scale and angle. An image's or a text's (the angle in degrees, counterclockwise); a
-    /// rounded rectangle's corner radii in xscale, yscale.
+    /// An image's or a text's scale, and its angle in degrees counterclockwise; a rounded
+    /// rectangle's corner radii in xscale, yscale.
     double xscale = 1, yscale = 1, angle = 0;
     ///@}
     double width = 0;  ///< line width
-    ///@{
-    double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;  ///< imagePart's source
-    ///@}
-    double alpha = 1;  ///< the opacity in effect for this call
+    /// @name Source part
     ///@{
 
-    /// Colours. A rectangle's corners (top-left, top-right, bottom-right, bottom-left); a
-    /// shaded shape's centre and edge in c1, c2; otherwise the one colour or tint in c1.
+    /// The part of the frame imagePart draws.
+    double partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;
+    ///@}
+    double alpha = 1;  ///< the opacity in effect for this call
+    /// @name Colours
+    ///@{
+
+    /// A rectangle's corners (top-left, top-right, bottom-right, bottom-left); a shaded shape's
+    /// centre and edge in c1, c2; otherwise the one colour or tint in c1.
     Color c1 = 0, c2 = 0, c3 = 0, c4 = 0;
     ///@}
     bool outline = false;         ///< the shape drawn as its outline
@@ -70,6 +76,7 @@ struct DrawCall {
 /// test can work out wraps and trims exactly.
 class RecordingCanvas : public Canvas {
   public:
+    /// @name Glyph size
     ///@{
 
     /// The fixed size of each glyph of a font, in pixels.
@@ -96,10 +103,15 @@ class RecordingCanvas : public Canvas {
     /// Drops every surface, as a platform that lost them does; their ids no longer exist.
     void loseSurfaces();
 
+    /// @name Text measuring
+    ///@{
+
     /// glyphWidth(font) times the characters (code points) of the longest line.
     double textWidth(int font, std::string_view s) override;
     /// glyphHeight(font) times the lines.
     double textHeight(int font, std::string_view s) override;
+    ///@}
+    /// @name Drawing state
     ///@{
 
     /// Kept as given. Every call that follows records the state; nothing is clamped.
@@ -110,6 +122,7 @@ class RecordingCanvas : public Canvas {
     void setCirclePrecision(int segments) override { precision_ = segments; }
     void setTextureFiltering(bool smooth) override { filtering_ = smooth; }
     ///@}
+    /// @name Drawing
     ///@{
 
     /// Recorded as a DrawCall. Its fields say where each argument goes; its opacity is the one
@@ -132,6 +145,9 @@ class RecordingCanvas : public Canvas {
                    double y, double xscale, double yscale, Color tint, double alpha) override;
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
     ///@}
+    /// @name Off-screen images
+    ///@{
+
     /// A new id from 1000000 up, recorded with its size in x2, y2; noImage, and nothing
     /// recorded, for a side below 1 or above largestSurface.
     ImageId createSurface(int width, int height) override;
@@ -145,6 +161,7 @@ class RecordingCanvas : public Canvas {
     void freeImage(ImageId id) override;
     /// True for the surfaces and snapshots alive, never for pictures.
     bool imageExists(ImageId id) const override { return images_.count(id) != 0; }
+    ///@}
 
   private:
     DrawCall& record(DrawOp op, double alpha = kCurrentAlpha);
