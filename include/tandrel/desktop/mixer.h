@@ -11,7 +11,8 @@
 
 namespace tandrel {
 
-/// A software mixer of up to kVoices clips at once, mixed into float samples.
+/// A software mixer of up to kVoices clips at once, mixed into float samples. Not thread-safe:
+/// its user serialises every call. A clip's samples must stay alive and unchanged while it plays.
 class Mixer {
   public:
     static constexpr int kVoices = 16;  ///< clips that play at once
@@ -31,7 +32,8 @@ class Mixer {
     /// The voices busy now, 0 to kVoices.
     int voices() const { return static_cast<int>(voices_.size()); }
 
-    /// Adds the voices into `frames` frames of `channels` interleaved samples (overwriting).
+    /// Writes the voices' mix over `out`: `frames` frames of `channels` interleaved samples,
+    /// each clamped to -1..1. One-shot voices that reach their clip's end are freed.
     void mix(float* out, int frames, int channels);
 
   private:
