@@ -24,8 +24,15 @@ namespace tandrel {
 class PictureBank;
 struct Picture;
 
+/// The Canvas drawn by Cairo into an image surface, at a chosen number of device pixels per
+/// room unit: the headless screenshots and the desktop window's picture.
+///
+/// Bad arguments (NaN, infinite, a scale of 0) draw nothing, and a Cairo context that refused a
+/// call is replaced by a fresh one, so one bad call never leaves the screen black for good.
 class CairoCanvas : public Canvas {
   public:
+    /// Reads pictures from `pictures`, which must outlive the canvas, and draws text in
+    /// `fonts`. The screen starts 800 x 480 at scale 1.
     explicit CairoCanvas(const PictureBank& pictures,
                          std::vector<FontChoice> fonts = defaultFonts());
     ~CairoCanvas() override;
@@ -33,10 +40,13 @@ class CairoCanvas : public Canvas {
     CairoCanvas& operator=(const CairoCanvas&) = delete;
 
     /// (Re)makes the screen, cleared to black; does nothing when the size and scale are as they
-    /// are. Sizes below 1 become 1.
+    /// are. Sizes below 1 become 1, and a scale that is not above 0, or not finite, becomes 1.
     void setScreen(int width, int height, double pixelScale = 1);
+    /// The screen's width in room units.
     int screenWidth() const { return width_; }
+    /// The screen's height in room units.
     int screenHeight() const { return height_; }
+    /// Device pixels per room unit.
     double pixelScale() const { return scale_; }
     /// The screen in device pixels (ARGB32, premultiplied), flushed and ready to read.
     cairo_surface_t* screenSurface();
@@ -44,46 +54,106 @@ class CairoCanvas : public Canvas {
     bool writePng(const std::string& path);
 
     // --- Canvas ----------------------------------------------------------------------------
+    /// @name Text measuring
+    ///@{
+
+    /// Measured with the fonts' unhinted advances, so a text measures the same at every screen
+    /// scale; a line is the font's line height.
     double textWidth(int font, std::string_view s) override;
     double textHeight(int font, std::string_view s) override;
-    void setAlpha(double alpha) override;
-    double alpha() const override { return alpha_; }
-    void setBlend(Blend blend) override { blend_ = blend; }
-    Blend blend() const override { return blend_; }
-    void setCirclePrecision(int segments) override;
-    void setTextureFiltering(bool smooth) override { smooth_ = smooth; }
+    ///@}
+    /// @name Drawing state
+    ///@{
 
+    /// Kept as given; each call clamps the opacity it draws with to 0..1, NaN drawing nothing.
+    void setAlpha(double alpha) override;
+    /// The opacity set last, as it was given.
+    double alpha() const override { return alpha_; }
+    /// Additive blending is Cairo's ADD operator on premultiplied colour, saturating.
+    void setBlend(Blend blend) override { blend_ = blend; }
+    /// The blending set last.
+    Blend blend() const override { return blend_; }
+    /// Segments of an ellipse, clamped to 4..256 (default 24); a rounded corner gets a quarter.
+    void setCirclePrecision(int segments) override;
+    /// Bilinear when on, nearest when off.
+    void setTextureFiltering(bool smooth) override { smooth_ = smooth; }
+    ///@}
+
+    /// @name Shapes
+    ///@{
+
+    /// Fills the target, ignoring blending, at the opacity given clamped to 0..1.
     void clear(Color color, double alpha) override;
+    /// Flat ends; a width of 0 or less draws 1 pixel wide.
     void line(double x1, double y1, double x2, double y2, double width, Color color) override;
+    /// Covers (x1, y1) to (x2, y2); an outline is the one-pixel frame just inside. Four corner
+    /// colours mix bilinearly.
     void rect(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
               bool outline) override;
+    /// Covers (x1, y1) to (x2, y2); an outline is the one-pixel frame just inside.
     using Canvas::rect;
+    /// Shaded linearly from the centre colour to the edge colour along every ray from the
+    /// centre, in bands of the rounded rectangle's own shape; an outline is one pixel wide in
+    /// the edge colour.
     void roundRect(double x1, double y1, double x2, double y2, double rx, double ry, Color centre,
                    Color edge, bool outline) override;
+    /// Shaded linearly from the centre colour to the edge colour along every ray from the
+    /// centre; an outline is one pixel wide in the edge colour.
     void ellipse(double x1, double y1, double x2, double y2, Color centre, Color edge,
                  bool outline) override;
+    ///@}
 
+    /// @name Images
+    ///@{
+
+    /// Frame numbers wrap around the picture's frames; the tint multiplies each pixel, and
+    /// kCurrentAlpha is the current opacity. A picture with a size but no pixels draws nothing.
     void image(ImageId id, int frame, double x, double y, double xscale, double yscale,
                double angle, Color tint, double alpha) override;
+    /// Frame numbers wrap around the picture's frames; kCurrentAlpha is the current opacity.
     using Canvas::image;
+    /// Frames wrap and the tint multiplies as for image().
     void imageStretched(ImageId id, int frame, double x, double y, double w, double h, Color tint,
                         double alpha) override;
+    /// Tiles as wide as their step meet on a device pixel's edge, so no seam shows between
+    /// them at any scale; the layer's outer edges stay where they are.
     void tiledImage(ImageId id, int frame, double x, double y, double step, double right,
                     double alpha) override;
+    /// Frames wrap and the tint multiplies as for image().
     void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Color tint, double alpha) override;
+    ///@}
 
+    /// @name Text
+    ///@{
+
+    /// Each line aligned on its own; middle and bottom alignment place the whole block. Drawn
+    /// only while its em, in device pixels, is between 1/1000 and 8192 on both axes; what
+    /// Cairo refuses (validUtf8) shows as U+FFFD.
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
+    ///@}
 
+    /// @name Off-screen images
+    ///@{
+
+    /// A surface of that size in room units at the screen's scale now, its id from 1000000
+    /// up; noImage for a side below 1 or above 16384, or when Cairo cannot make it.
     ImageId createSurface(int width, int height) override;
+    /// Only a surface or snapshot this canvas made; any other id is ignored.
     void setTarget(ImageId surface) override;
+    /// Back to the screen.
     void resetTarget() override;
+    /// A copy of the screen whatever the target is; noImage when Cairo cannot make one.
     ImageId snapshot() override;
+    /// Frees a surface or snapshot, drawing going back to the screen if it was the target;
+    /// any other id is ignored.
     void freeImage(ImageId id) override;
+    /// True for the surfaces and snapshots alive, never for pictures.
     bool imageExists(ImageId id) const override;
 
     /// Surfaces and snapshots alive now (for tests of freeing).
     std::size_t dynamicImageCount() const { return dynamic_.size(); }
+    ///@}
 
   private:
     /// One drawable frame: a Cairo surface with its size and reference point in room units.

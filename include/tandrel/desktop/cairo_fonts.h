@@ -13,24 +13,27 @@
 
 namespace tandrel {
 
+/// One font to draw with: a fontconfig family at a weight and a size.
 struct FontChoice {
-    std::string family;
-    bool bold = false;
-    double size = 14;  ///< pixels per em
+    std::string family;  ///< a fontconfig family name, such as "DejaVu Sans"
+    bool bold = false;   ///< bold weight; normal otherwise
+    double size = 14;    ///< pixels per em
 };
 
-/// Cairo puts a context or font into a lasting error state on malformed UTF-8 and on the
-/// Unicode noncharacters, so every text is passed through this first: invalid bytes become
-/// U+FFFD as runtime/utf8.h reads them, and so do NUL and each noncharacter (U+FDD0 to U+FDEF,
-/// and the last two code points of every plane).
+/// `s` with what Cairo refuses replaced by U+FFFD. Cairo puts a context or font into a lasting
+/// error state on malformed UTF-8 and on the Unicode noncharacters, so every text is passed
+/// through this first: invalid bytes become U+FFFD as tandrel/runtime/utf8.h reads them, and so
+/// do NUL and each noncharacter (U+FDD0 to U+FDEF, and the last two code points of every plane).
 std::string validUtf8(std::string_view s);
 
-/// The game's own fonts (runtime/fonts.h).
+/// The runtime's font table (tandrel/runtime/fonts.h), font 0 first.
 std::vector<FontChoice> defaultFonts();
 
 /// Owns one Cairo face and one measuring font per choice.
 class CairoFonts {
   public:
+    /// Font n is choice n; no choices means defaultFonts(). A font number outside them is
+    /// clamped to the nearest.
     explicit CairoFonts(std::vector<FontChoice> choices);
     ~CairoFonts();
     CairoFonts(const CairoFonts&) = delete;
@@ -42,8 +45,11 @@ class CairoFonts {
     void select(cairo_t* cr, int font, bool transformed) const;
     /// Advance width of one line, at scale 1.
     double lineWidth(int font, std::string_view line);
+    /// The font's line height in pixels (1.2 em when the font gives none).
     double lineHeight(int font) const { return at(font).height; }
+    /// The font's size in pixels per em.
     double emSize(int font) const { return at(font).matrix.xx; }
+    /// The font's height above the baseline, in pixels.
     double ascent(int font) const { return at(font).ascent; }
 
   private:

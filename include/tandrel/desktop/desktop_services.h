@@ -13,15 +13,18 @@
 
 namespace tandrel {
 
+/// The desktop's own services, owned here; a DesktopWindow drives the sound, the prompt and the
+/// pause from them.
 struct DesktopServices {
-    SdlSound sound;
-    SdlHaptics haptics;
-    TextPrompt prompt;
-    DesktopSystem system;
-    XdgBrowser browser;
-    SystemClock clock;
+    SdlSound sound;        ///< the default output device, or silence without one
+    SdlHaptics haptics;    ///< rumble on the first device that has it, or nothing
+    TextPrompt prompt;     ///< the text-input dialog, drawn in the window
+    DesktopSystem system;  ///< the window's pause and the system's queries
+    XdgBrowser browser;    ///< web addresses opened with xdg-open
+    SystemClock clock;     ///< the real clocks
 
-    /// These with the front end's, which must outlive the world as these do.
+    /// These with the front end's settings store and, optionally, its social and game
+    /// services, which must outlive the world as these do.
     Services services(SettingsStore& settings, Social* social = nullptr,
                       GameServices* gameServices = nullptr);
 };

@@ -10,6 +10,7 @@ namespace tandrel {
 /// would run unseen until killed: false then, unless the driver was asked for by name
 /// (SDL_VIDEODRIVER). Says nothing itself; the front end tells its user why.
 bool openVideo();
+/// Stops SDL's video (and every SDL subsystem still running), after the last window is gone.
 void closeVideo();
 
 /// The per-user data folder SDL keeps for `app` (made when missing), or "." when there is none.

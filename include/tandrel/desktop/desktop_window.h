@@ -18,11 +18,14 @@
 
 namespace tandrel {
 
+/// A world in an SDL2 window, drawn through a CairoCanvas and run at its room's frame rate.
 class DesktopWindow {
   public:
     /// Draws the host's world and plays its sounds from now on. The video must be started
-    /// (openVideo) before open() and stopped only after the window is gone.
+    /// (openVideo) before open() and stopped only after the window is gone. The services and
+    /// the host must outlive the window.
     DesktopWindow(DesktopServices& services, WorldHost& host);
+    /// Lets go of the world's sounds and closes the window; the world goes on existing.
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -30,7 +33,8 @@ class DesktopWindow {
     /// Opens the window at the largest whole multiple of the room that fits the screen
     /// comfortably. Returns "", or one line on what failed.
     std::string open(const char* title);
-    /// Runs frames until the window is closed, or until `maxFrames` have run.
+    /// Runs frames until the window is closed, or until `maxFrames` have run; only after
+    /// open() succeeded.
     void run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
   private:

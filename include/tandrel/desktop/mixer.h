@@ -11,10 +11,13 @@
 
 namespace tandrel {
 
+/// A software mixer of up to kVoices clips at once, mixed into float samples. Not thread-safe:
+/// its user serialises every call. A clip's samples must stay alive and unchanged while it plays.
 class Mixer {
   public:
-    static constexpr int kVoices = 16;
+    static constexpr int kVoices = 16;  ///< clips that play at once
 
+    /// A mixer for output at `outputRate` samples a second (44100 for a rate below 1).
     explicit Mixer(int outputRate = 44100) : rate_(outputRate > 0 ? outputRate : 44100) {}
 
     /// Starts a clip. With every voice busy, it takes the voice of the lowest priority (the
@@ -22,11 +25,15 @@ class Mixer {
     void play(int sound, const SoundClip& clip, int priority, bool loop);
     /// Stops every playing instance of a sound.
     void stop(int sound);
+    /// Stops every voice.
     void stopAll() { voices_.clear(); }
+    /// Whether a voice plays the sound; a one-shot clip stops at its end, a looped one never.
     bool isPlaying(int sound) const;
+    /// The voices busy now, 0 to kVoices.
     int voices() const { return static_cast<int>(voices_.size()); }
 
-    /// Adds the voices into `frames` frames of `channels` interleaved samples (overwriting).
+    /// Writes the voices' mix over `out`: `frames` frames of `channels` interleaved samples,
+    /// each clamped to -1..1. One-shot voices that reach their clip's end are freed.
     void mix(float* out, int frames, int channels);
 
   private:

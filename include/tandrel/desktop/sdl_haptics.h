@@ -8,15 +8,22 @@
 
 namespace tandrel {
 
+/// Haptics through SDL's rumble.
 class SdlHaptics : public Haptics {
   public:
+    /// Starts SDL's haptic subsystem and opens the first device that can rumble, if any; the
+    /// destructor closes it.
     SdlHaptics();
     ~SdlHaptics() override;
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
+    /// Whether a device that can rumble was opened.
     bool hasDevice() const { return haptic_ != nullptr; }
+    /// A rumble: effect 41 (the game's one vibration) at 0.75 strength for 250 ms, any other
+    /// at 0.4 for 120 ms. Nothing without a device.
     void play(int effect) override;
+    /// Stops the rumble.
     void stopAll() override;
 
   private:

@@ -16,26 +16,48 @@ namespace tandrel {
 
 class Canvas;
 
+/// The desktop's TextDialog: a prompt drawn over the game, answered with the keyboard or the
+/// pointer.
 class TextPrompt : public TextDialog {
   public:
+    /// The most characters a reply holds; a longer default is cut to this many.
     static constexpr std::size_t kLongest = kLongestReply;
 
+    /// Queues a text request; its default is `initial` as the text rule shows it, each "\#"
+    /// as "#".
     int requestText(const std::string& prompt, const std::string& initial) override;
+    /// Queues a whole-number request; its default is `initial` without its fraction. The reply
+    /// takes digits and a leading minus, and its number is the whole number typed.
     int requestNumber(const std::string& prompt, double initial) override;
+    /// The next answer confirmed or cancelled, oldest first, each once.
     bool poll(DialogResult& result) override;
 
+    /// Whether a request shows (the oldest still open).
     bool showing() const { return !queue_.empty(); }
+    /// The reply typed so far to the request showing; "" with none.
     const std::string& reply() const;
-    /// Input while showing; each returns whether it was taken.
+    /// @name Input
+    ///@{
+
+    /// Input for the request showing: true when one shows, which takes all of it. Enter
+    /// confirms, Escape cancels and Backspace deletes a character; other keys do nothing, and a
+    /// press answers only on OK or Cancel. Typed control characters are dropped.
     bool keyDown(int code);
     bool typeText(std::string_view utf8);
     bool press(double x, double y, int roomWidth, int roomHeight);
+    ///@}
+    /// Draws the request showing over a room of this size (nothing with none), leaving the
+    /// canvas's opacity and blending as they were.
     void draw(Canvas& canvas, int roomWidth, int roomHeight) const;
 
-    /// Where the parts sit in a room of this size.
+    /// @name Layout
+    ///@{
+
+    /// Where the parts sit in a room of this size, in room pixels.
     static Box panel(int roomWidth, int roomHeight);
     static Box okButton(int roomWidth, int roomHeight);
     static Box cancelButton(int roomWidth, int roomHeight);
+    ///@}
 
   private:
     struct Request {

@@ -13,12 +13,20 @@
 
 namespace tandrel {
 
+/// A Browser that opens web addresses with xdg-open.
 class XdgBrowser : public Browser {
   public:
+    /// Opens addresses with `program` (looked up in PATH), given the address as its one
+    /// argument; tests name a program of their own.
     explicit XdgBrowser(std::string program = "xdg-open") : program_(std::move(program)) {}
+    /// Collects the children that have finished; the others are left running.
     ~XdgBrowser() override;
 
+    /// Starts the program on `url` when isWebAddress(url), and does nothing otherwise (nor
+    /// when it cannot be started). It does not wait for the program.
     void openUrl(const std::string& url) override;
+    /// Whether `url` is opened: longer than 8 bytes, starting "http://" or "https://" (in any
+    /// case), without control characters.
     static bool isWebAddress(const std::string& url);
     /// The children started and not yet collected (for tests).
     std::size_t running();

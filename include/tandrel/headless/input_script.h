@@ -23,26 +23,34 @@ namespace tandrel {
 
 class InputState;
 
+/// One line of an input script: what happens, and before which frame.
 struct InputEvent {
+    /// The script's events, one for each word (key down and key up are keyDown and keyUp).
     enum class Kind { press, move, release, keyDown, keyUp, text, wheel, paste, answer, cancel };
-    std::int64_t frame = 0;
-    Kind kind = Kind::move;
-    double x = 0, y = 0;  ///< press, move, release
-    int value = 0;        ///< key code, wheel notches
-    std::string text;     ///< typed words
-    int line = 0;         ///< where it was written
+    std::int64_t frame = 0;  ///< fed in before the frame that finds World::frameCount() here
+    Kind kind = Kind::move;  ///< which event
+    ///@{
+    double x = 0, y = 0;  ///< the point in room pixels, for press, move and release
+    ///@}
+    int value = 0;     ///< key code (0 to 255) for the keys, notches for the wheel
+    std::string text;  ///< the words of text, paste and answer, with each "\#" read as "#"
+    int line = 0;      ///< where it was written, from 1
 };
 
+/// The first bad line of a script.
 struct InputScriptError {
-    int line = 0;
-    std::string message;
+    int line = 0;         ///< the line, from 1
+    std::string message;  ///< what is wrong, one line; quoted words go through quotedForMessage
 };
 
+/// A parsed input script: its events, or the error that stopped the parse.
 struct InputScript {
-    std::vector<InputEvent> events;  ///< sorted by frame, stable
-    std::optional<InputScriptError> error;
+    std::vector<InputEvent> events;         ///< sorted by frame, stable; empty on an error
+    std::optional<InputScriptError> error;  ///< set when a line is bad
 };
 
+/// Parses a script's text (a leading UTF-8 byte-order mark is skipped). The first bad line
+/// stops it: the result then holds no events and that line's error.
 InputScript parseInputScript(std::string_view text);
 
 class FakeTextDialog;

@@ -14,28 +14,50 @@
 
 namespace tandrel {
 
+/// A Canvas in front of another that draws the screen only in the frames asked for, and
+/// looks the same to the game whether a frame is drawn or not.
 class OnDemandCanvas : public Canvas {
   public:
+    /// Draws through `inner`, which must outlive this canvas; drawing is on until
+    /// setDrawing(false).
     explicit OnDemandCanvas(Canvas& inner) : inner_(inner) {}
 
     /// Whether the screen calls from now on are drawn (before a frame: that frame's).
     void setDrawing(bool draw) { draw_ = draw; }
     /// Draws what was kept, so the inner screen shows the last frame.
     void catchUp();
-    /// Screen calls passed on, and kept, so far (for tests and figures).
+    /// Screen calls passed on to the inner canvas so far (for tests and figures).
     std::size_t drawnCalls() const { return drawnCalls_; }
+    /// Screen calls kept so far, to be drawn later or covered (for tests and figures).
     std::size_t keptCalls() const { return keptCalls_; }
 
     // --- Canvas ----------------------------------------------------------------------------
+    /// @name Text measuring
+    ///@{
+
+    /// The inner canvas's.
     double textWidth(int font, std::string_view s) override { return inner_.textWidth(font, s); }
     double textHeight(int font, std::string_view s) override { return inner_.textHeight(font, s); }
+    ///@}
+    /// @name Drawing state
+    ///@{
+
+    /// Set on the inner canvas at once and read back from it. Kept calls are drawn later in
+    /// the state they were made in.
     void setAlpha(double alpha) override;
     double alpha() const override { return inner_.alpha(); }
     void setBlend(Blend blend) override;
     Blend blend() const override { return inner_.blend(); }
     void setCirclePrecision(int segments) override;
     void setTextureFiltering(bool smooth) override;
+    ///@}
 
+    /// @name Drawing
+    ///@{
+
+    /// Drawn, or kept for later. Into a surface: drawn at once; on the screen: drawn in a
+    /// frame that draws, after what was kept, and otherwise kept until a clear at full opacity
+    /// covers it (past 100000 kept calls the kept ones are drawn).
     void clear(Color color, double alpha) override;
     void line(double x1, double y1, double x2, double y2, double width, Color color) override;
     void rect(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
@@ -53,15 +75,27 @@ class OnDemandCanvas : public Canvas {
     void imagePart(ImageId id, int frame, double left, double top, double w, double h, double x,
                    double y, double xscale, double yscale, Color tint, double alpha) override;
     void text(double x, double y, std::string_view s, const TextStyle& style) override;
+    ///@}
 
+    /// @name Off-screen images
+    ///@{
+
+    /// The inner canvas's.
     ImageId createSurface(int width, int height) override {
         return inner_.createSurface(width, height);
     }
+    /// Passed on; what is drawn into a surface is drawn at once, whatever setDrawing says.
     void setTarget(ImageId surface) override;
+    /// Back to the screen, on the inner canvas too.
     void resetTarget() override;
+    /// The inner canvas's, taken after what was kept is drawn: the screen as it would have
+    /// been.
     ImageId snapshot() override;
+    /// Draws what was kept first (it may draw the image), then frees it on the inner canvas.
     void freeImage(ImageId id) override;
+    /// The inner canvas's.
     bool imageExists(ImageId id) const override { return inner_.imageExists(id); }
+    ///@}
 
   private:
     /// The state a screen call was made in.

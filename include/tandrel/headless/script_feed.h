@@ -13,11 +13,15 @@ namespace tandrel {
 class World;
 class FakeTextDialog;
 
+/// An InputFeed that plays an input script into a world, frame by frame.
 class ScriptFeed : public InputFeed {
   public:
+    /// Plays `script` into `world`, answers and cancels into `dialog` (dropped without one);
+    /// both must outlive the feed. Add it to the world's host to run it.
     ScriptFeed(World& world, InputScript script, FakeTextDialog* dialog = nullptr)
         : world_(world), script_(std::move(script)), dialog_(dialog) {}
 
+    /// Applies every event not yet fed whose frame is at or before the world's frame count.
     void feed() override;
 
   private:
