@@ -183,8 +183,8 @@ class ui_defaults : public Instance {
     int uiAnchorPos = 1;  ///< 1 moves with the anchor, 0 keeps its own position
     /// The height the content takes: a label's wrapped lines, otherwise the box height.
     double uiCurHeight = 0;
-    /// Paints the face instead of the built-in one where the type offers it (the dialog);
-    /// empty: the built-in face.
+    /// Paints the face instead of the built-in one where the type offers it (the bubble, the
+    /// dialog); empty: the built-in face.
     DrawBackRoutine uiCustomDrawBack;
     /// The curve of the latest startAnimation, and of the sparkle. Curve numbers are those of
     /// ease() (runtime/easing.h); durations count frames.
