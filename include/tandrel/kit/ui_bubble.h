@@ -31,7 +31,7 @@ class ui_bubble : public ui_defaults {
     /// The text area's left-top corner in room pixels, worked out by each layout (10 pixels
     /// inside the box, or the image's solid part).
     double uiTextPosX = 10;
-    double uiTextPosY = 10;  ///< see uiTextPosX
+    double uiTextPosY = 10;  ///< the text area's top, in room pixels
     double uiTextWidth = 0;  ///< the text area's width: the label's wrap width
     /// The text area's height; a text that needs more makes the bubble taller.
     double uiTextHeight = 0;

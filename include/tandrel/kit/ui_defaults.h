@@ -69,7 +69,7 @@ class ui_defaults : public Instance {
     Color uiHiliteColor = colors::white;  ///< text of a selected row; the slider's knob
     /// The selected row's band in a vertical list, shaded between the two.
     Color uiHiliteBackColor = colors::blue;
-    Color uiHiliteBackColor2 = colors::navy;  ///< see uiHiliteBackColor
+    Color uiHiliteBackColor2 = colors::navy;  ///< the selected row's band, its second colour
     int uiAlign = 0;                          ///< text across: 0 left, 1 centred, 2 right
     int uiAlignV =
         0;  ///< text down, where the type leaves it to the field: 0 top, 1 middle, 2 bottom
@@ -86,10 +86,10 @@ class ui_defaults : public Instance {
     /// The control this one follows: its moves, opacity and zoom, and with uiAnchorProps its
     /// enabled and visible state. Not owned; gone or not a control, this one is unanchored.
     Handle uiAnchor = noone;
-    /// Where a move ends, in room pixels. A move runs along one axis: across when x differs
-    /// from uiMoveX, otherwise down.
+    /// Where a move ends across, in room pixels. A move runs along one axis: across when x
+    /// differs from uiMoveX, otherwise down.
     double uiMoveX = 0;
-    double uiMoveY = 0;  ///< see uiMoveX
+    double uiMoveY = 0;  ///< where a move ends down, in room pixels
     /// Request: 1 starts a move to (uiMoveX, uiMoveY) at the next draw, along uiEaseMoveType
     /// over uiEaseMoveDur frames; the draw sets it back to 0.
     int uiAniMove = 0;
@@ -115,13 +115,13 @@ class ui_defaults : public Instance {
     int uiFadeIn = 0;
     /// Request: 1 fades the control out, then hides it (uiVisible 0); a fade in goes first.
     int uiFadeOut = 0;
-    double uiFadeSpeed = 0.8;  ///< see uiFadeIn
+    double uiFadeSpeed = 0.8;  ///< a fade's step a frame: 0.1 x this of full opacity
     double uiAlpha = 1;        ///< opacity, 0 to 1 (a disabled or blocked control draws at 0.5)
     Color uiImageBlend = colors::white;  ///< tint of the control's image; white: none
     /// The base scale: what uiSetWidth and uiSetHeight set and a zoom comes back to. Taken from
     /// the instance's scale at creation.
     double uiOrigXscale = 1;
-    double uiOrigYscale = 1;  ///< see uiOrigXscale
+    double uiOrigYscale = 1;  ///< the base scale down
     double uiOrigWidth = 0;   ///< box width at the base scale, in pixels
     double uiOrigHeight = 0;  ///< box height at the base scale, in pixels
     /// 0 keeps the control from the pointer (it draws at half opacity). The caller's switch:
@@ -218,10 +218,10 @@ class ui_defaults : public Instance {
     double backalpha =
         1;                ///< the canvas's opacity before this control's drawing, put back after it
     int inAnimation = 0;  ///< 1 while the looping effects run
-    /// The control's own state under an anchor with uiAnchorProps: it is visible (enabled)
+    /// The control's own visible state under an anchor with uiAnchorProps: it is visible
     /// only while both it and the anchor are.
     int uiVisibleChild = 1;
-    int uiEnabledChild = 1;  ///< see uiVisibleChild
+    int uiEnabledChild = 1;  ///< enabled only while the anchor is too (with uiAnchorProps)
 
     // ------------------------------------------------------------------ helpers
     double boxWidth() const { return box().width; }    ///< the box's width now, in pixels
@@ -256,7 +256,8 @@ class ui_defaults : public Instance {
     };
     /// Raises notification uiEventNum on the event object, with this control as the sender.
     void notifyEventObject(Reach reach);
-    /// soundindex 1 and notification 10 on itself.
+    /// Plays the click: soundindex 1, then notification 10 on itself, which plays uiClickSound
+    /// or runs its click routine.
     void clickSound();
     /// The whole report after the control settled its state: event object, then click.
     void reportEvent(Reach reach) {
