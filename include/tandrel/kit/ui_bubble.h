@@ -36,8 +36,8 @@ class ui_bubble : public ui_defaults {
     /// The text area's height; a text that needs more makes the bubble taller.
     double uiTextHeight = 0;
     int uiKillPress = 1;  ///< 1: a tap on the bubble closes it
-    int uiAutoDestroy =
-        1;  ///< 1: closes by itself after max(30, characters x uiCloseFactor) frames
+    /// 1: closes by itself after max(30, characters x uiCloseFactor) frames.
+    int uiAutoDestroy = 1;
     double uiCloseFactor = 1;  ///< frames a character of the auto-close time
     /// 1: each layout gives the box uiBubbleWidth again before it grows to fit the text.
     int uiAutoSize = 1;

@@ -71,8 +71,8 @@ class ui_defaults : public Instance {
     Color uiHiliteBackColor = colors::blue;
     Color uiHiliteBackColor2 = colors::navy;  ///< the selected row's band, its second colour
     int uiAlign = 0;                          ///< text across: 0 left, 1 centred, 2 right
-    int uiAlignV =
-        0;  ///< text down, where the type leaves it to the field: 0 top, 1 middle, 2 bottom
+    /// Text down, where the type leaves it to the field: 0 top, 1 middle, 2 bottom.
+    int uiAlignV = 0;
     double uiXscale = 1;   ///< scale of the text across (the box keeps its size)
     double uiYscale = 1;   ///< scale of the text down
     int uiShowArrows = 0;  ///< 1 draws an arrow at the right end of each row of a vertical list
@@ -215,8 +215,8 @@ class ui_defaults : public Instance {
     double uiRadiusY = 15;        ///< corner radius down, in pixels
     int uiPopUp = 0;    ///< request: 1 shows the control and pops it up (ease_kind::popUp)
     int uiPopDown = 0;  ///< request: 1 pops the control down, then hides it
-    double backalpha =
-        1;                ///< the canvas's opacity before this control's drawing, put back after it
+    /// The canvas's opacity before this control's drawing, put back after it.
+    double backalpha = 1;
     int inAnimation = 0;  ///< 1 while the looping effects run
     /// The control's own visible state under an anchor with uiAnchorProps: it is visible
     /// only while both it and the anchor are.

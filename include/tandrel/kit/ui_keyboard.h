@@ -94,8 +94,7 @@ class ui_keyboard : public ui_defaults {
     /// Consumed in the next step. A focused edit box with uiPopupKeyboard 1 asks to be shown
     /// every step.
     ///@{
-    /// 1 shows the board; after its hide key, only a new focus brings it back.
-    int uiKeyboardShow = 0;
+    int uiKeyboardShow = 0;  ///< 1 shows the board (after its hide key, only on a new focus)
     int uiKeyboardHide = 0;  ///< 1 hides the board
     ///@}
 
