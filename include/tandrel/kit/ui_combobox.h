@@ -53,7 +53,7 @@ class ui_combobox : public ui_defaults {
     void onPointerPress() override;  ///< opens the list, or closes the open one
     void onNotify(int number, Instance& sender) override;
     void onTimer(int index) override;  ///< kCloseTimer: closes the list
-    /// Closes the list when the focus left it or another owner destroyed it, then draws the
+    /// Closes the list when the focus left it or other code destroyed it, then draws the
     /// face, the choice and the arrow.
     void onDraw(Canvas& canvas) override;
 

@@ -52,8 +52,9 @@ class ui_dialog : public ui_defaults {
     double uiSpriteScale = 1;  ///< scale of uiDialogSprite; 0 stretches it over the face
     /// @name Children
     /// The dialog's own controls, made at its creation and destroyed with it; fill in their
-    /// texts before uiShowDialog. Each shows only with a text: a label or checkbox its
-    /// uiTextValue, a button its caption, an edit box its uiTextLabel.
+    /// texts before uiShowDialog. The checkbox and the buttons show only with a caption
+    /// (uiTextValue), an edit box only with a label (uiTextLabel); with no button caption at
+    /// all, button 1 shows "OK".
     ///@{
     Handle uiTitle = noone;     ///< the title, a ui_label
     Handle uiSubTitle = noone;  ///< the line under the title, a ui_label
@@ -63,7 +64,7 @@ class ui_dialog : public ui_defaults {
     Handle uiButtons3 = noone;  ///< button 3, "button3"
     Handle uiButtons4 = noone;  ///< button 4, "button4"
     Handle uiEditBox1 = noone;  ///< the first ui_editbox
-    Handle uiEditBox2 = noone;  ///< the second ui_editbox
+    Handle uiEditBox2 = noone;  ///< the second ui_editbox, masked with "*"
     ///@}
     int panelfocused = 0;  ///< 1 while modal
 

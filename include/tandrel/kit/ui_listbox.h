@@ -24,8 +24,8 @@ class ui_listbox : public ScrollList {
     TANDREL_TYPE(ui_listbox, ui_defaults)
 
   public:
-    ListRowRoutine
-        uiCustomDrawScript;  ///< draws each row instead of the built-in row; empty: built-in
+    /// Draws each row instead of the built-in row; empty: the built-in row.
+    ListRowRoutine uiCustomDrawScript;
 
     ui_listbox();  ///< one row, "Items Not Set"
 
@@ -37,7 +37,8 @@ class ui_listbox : public ScrollList {
                         double height);
 
   protected:
-    const char* baseImageName() const override { return "ui_listbox"; }  ///< 200 x 210
+    /// Its base picture, 200 x 210.
+    const char* baseImageName() const override { return "ui_listbox"; }
     int tappedRow() override;  ///< the row under the press, the header band counted out
     /// The face, the header and footer bands, the rows on screen and the scroll indicators.
     void onDraw(Canvas& canvas) override;

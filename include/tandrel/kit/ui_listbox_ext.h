@@ -39,7 +39,8 @@ class ui_listbox_ext : public WindowedList {
     ui_listbox_ext();  ///< one empty row, square corners
 
   protected:
-    const char* baseImageName() const override { return "ui_listbox_ext"; }  ///< 200 x 210
+    /// Its base picture, 200 x 210.
+    const char* baseImageName() const override { return "ui_listbox_ext"; }
     int tappedRow() override;  ///< the row whose bottom lies past the press
     /// The rows near the window drawn into the surface, its window copied to the screen, then
     /// the title band above the box and the scroll indicators.

@@ -53,7 +53,8 @@ class ui_listbox_horz : public WindowedList {
     ui_listbox_horz();  ///< one empty item; captions centred at the bottom of their cells
 
   protected:
-    const char* baseImageName() const override { return "ui_listbox_horz"; }  ///< 300 x 100
+    /// Its base picture, 300 x 100.
+    const char* baseImageName() const override { return "ui_listbox_horz"; }
     int tappedRow() override;    ///< the item under the press
     void afterFling() override;  ///< with uiSnapLeft, moves the fling's end to a whole item
     /// The items near the window drawn into the surface, its window copied to the screen,
