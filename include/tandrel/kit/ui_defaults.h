@@ -206,10 +206,10 @@ class ui_defaults : public Instance {
     double uiAniWobble = 0;       ///< rotation now, in degrees
     double uiAniPulse = 0;        ///< change of size now (added to the zoom)
     double uiAniFading = 0;       ///< drop of opacity now
-    double CurFading = 0;         ///< opacity of the glow now
+    double CurFading = 0;         ///< opacity of the glow now; the text animation's fading
     int uiAniDrawGlow = 0;        ///< 1 while hover mode 3 paints its glow
     int isHovering = 0;           ///< 1 while the pointer is over the box
-    int uiCanHover = 0;           ///< 1 on the types that hover (the animated button, the image)
+    int uiCanHover = 0;           ///< 1 on the types that hover: the animated button and its kin
     double uiAngle = 0;           ///< rotation of a label's text, in degrees
     double uiRadiusX = 15;        ///< corner radius of rounded faces across, in pixels
     double uiRadiusY = 15;        ///< corner radius down, in pixels

@@ -99,10 +99,11 @@ class ui_editbox : public ui_defaults, public TextInputField {
   protected:
     const char* baseImageName() const override { return "ui_editbox"; }
     void onCreate() override;  ///< registers the box as a text-input field of the world
-    /// Focused, calls up the on-screen keyboard and takes the characters typed this frame.
+    /// Focused, calls up the on-screen keyboard (uiPopupKeyboard 1) and takes the characters
+    /// typed this frame.
     void onStep() override;
-    /// Takes the focus and marks where the caret goes; opens the text-input dialog or reports
-    /// the press.
+    /// Takes the focus and marks where the caret goes; with an event object it reports the
+    /// press, else with uiInLineEditing 0 it opens the text-input dialog.
     void onPointerPress() override;
     void onKeyDown(int code) override;  ///< an editing key (or tab) acts once
     void onKeyHeld(int code) override;  ///< the last editing key down repeats

@@ -80,7 +80,8 @@ class ui_textani : public ui_defaults {
     const char* baseImageName() const override { return "ui_textani"; }
     void onStep() override;  ///< counts the step; uiAnimated 1 restarts the text
     void onNotify(int number, Instance& sender) override;
-    /// Runs the text round again until every letter has passed the end, then stops.
+    /// Starts the run along the path again; a backward run drops its leading letter each time
+    /// and stops once every letter has gone.
     void onPathEnd() override;
     /// Places the letters in a row or along the path, applies the effect and draws each.
     void onDraw(Canvas& canvas) override;
