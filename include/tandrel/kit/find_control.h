@@ -11,7 +11,7 @@ class ui_defaults;
 
 /// The first active control with this uiControlName, or nullptr.
 ui_defaults* findControl(World& world, std::string_view name);
-/// Its handle, or no instance.
+/// The handle of the control that findControl finds, or noone.
 Handle findControlHandle(World& world, std::string_view name);
 
 }  // namespace tandrel

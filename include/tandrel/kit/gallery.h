@@ -22,11 +22,14 @@ class ui_label;
 /// actions may keep a copy.
 class GalleryKit {
   public:
+    /// What a report runs; it receives the control that reported.
     using Action = std::function<void(ui_defaults& sender)>;
 
+    /// A kit for a world that has the gallery controller; it refers to the world, never owns it.
     explicit GalleryKit(World& world) : world_(world) {}
-    World& world() const { return world_; }
+    World& world() const { return world_; }  ///< the world the page is built in
 
+    /// Creates a control of type T at (x, y); the world owns it, and a page change destroys it.
     template <class T>
     T& add(double x, double y) {
         return world_.create<T>(x, y);
@@ -50,16 +53,18 @@ class GalleryKit {
     World& world_;
 };
 
+/// One page of the gallery: its title and the builder that creates its controls.
 struct GalleryPage {
-    std::string title;
-    std::function<void(GalleryKit&)> build;
+    std::string title;                       ///< shown in the title bar after the page number
+    std::function<void(GalleryKit&)> build;  ///< creates the page's controls and actions
 };
 
 /// Every page, in order.
 const std::vector<GalleryPage>& galleryPages();
 
-/// The core kit's two pages (core_pages.cpp).
+/// The core kit's first page: labels, buttons, images, a panel, a bubble (core_pages.cpp).
 void buildCoreControlsPage(GalleryKit& kit);
+/// The core kit's second page: animation requests, effects, panels, bubbles (core_pages.cpp).
 void buildCoreEffectsPage(GalleryKit& kit);
 /// The lists' page (lists_pages.cpp).
 void buildListsPage(GalleryKit& kit);
@@ -74,15 +79,18 @@ class gallery_controller : public Instance {
     TANDREL_TYPE(gallery_controller, Instance)
 
   public:
-    int page = 0;
-    int pendingPage = 0;
-    Handle titleLabel = noone;
-    Handle statusLabel = noone;
+    int page = 0;                ///< the page shown, from 0 (galleryPages())
+    int pendingPage = 0;         ///< the page asked for; the next step builds it when it differs
+    Handle titleLabel = noone;   ///< the title bar's label
+    Handle statusLabel = noone;  ///< the status bar's label (GalleryKit::status)
+    /// The actions by control name (GalleryKit::on); those of a page go with it.
     std::map<std::string, GalleryKit::Action> actions;
 
   protected:
+    /// Makes the title and status bars and the page buttons, then builds the first page.
     void onCreate() override;
-    void onStep() override;
+    void onStep() override;  ///< turns to pendingPage
+    /// Runs the action of the reporting control's uiControlName, if any.
     void onNotify(int number, Instance& sender) override;
 
   private:

@@ -12,9 +12,13 @@ class PictureBank;
 /// base control's picture is left as it is, so that a game and its gallery room may both ask.
 void addKitPictures(PictureBank& bank);
 
-/// Each folder's own, in the order addKitPictures adds them.
+/// The core controls' pictures, the icons and the speech bubble; the first that
+/// addKitPictures adds. These three do not look at what the bank holds already.
 void addCorePictures(PictureBank& bank);
+/// The lists' and choices' pictures (lists, combobox, checks, dialog); the second.
 void addListsPictures(PictureBank& bank);
+/// The text controls' pictures (text animation, edit and text boxes, keyboard, slider,
+/// gauge); the third.
 void addTextPictures(PictureBank& bank);
 
 }  // namespace tandrel

@@ -8,14 +8,15 @@
 
 namespace tandrel {
 
+/// A push button with a caption and an optional image that reports to an object type.
 class ui_button : public PushButtonBase {
     TANDREL_TYPE(ui_button, ui_defaults)
 
   protected:
     const char* baseImageName() const override { return "ui_button"; }
-    void onDraw(Canvas& canvas) override;
+    void onDraw(Canvas& canvas) override;  ///< the face, the image and the trimmed caption
     void releaseGroup() override;
-    Reach reach() const override { return Reach::typeOnly; }
+    Reach reach() const override { return Reach::typeOnly; }  ///< an object type only
 };
 
 }  // namespace tandrel

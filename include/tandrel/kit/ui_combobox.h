@@ -20,34 +20,41 @@
 
 namespace tandrel {
 
+/// The current choice on one line; a press opens a drop-down list of the choices.
 class ui_combobox : public ui_defaults {
     TANDREL_TYPE(ui_combobox, ui_defaults)
 
   public:
     static constexpr int kPick = 0;        ///< from the open list: its picked row is the choice
     static constexpr int kCloseTimer = 0;  ///< frame timer: the close
-    static constexpr int kArrowDown = 4;   ///< frames of the base image
-    static constexpr int kArrowUp = 5;
+    static constexpr int kArrowDown = 4;   ///< frame of the base image: the arrow down
+    static constexpr int kArrowUp = 5;     ///< frame of the base image: the arrow up
 
-    std::vector<std::string> items{"Items Not Set"};
-    int itemindex = -1;
+    std::vector<std::string> items{"Items Not Set"};  ///< the choices, as the list's rows
+    int itemindex = -1;  ///< the chosen row (uiTextValue holds its text); -1 none
+    /// 1 once the list opened upward for want of room below: it opens upward from then on.
     int uiDrawArrowUp = 0;
-    Handle lookupid = noone;
+    Handle lookupid = noone;  ///< the open list, which the combobox owns; noone while closed
+    ///@{
+    /// The open list's rectangle (left, top, right, bottom) in room pixels.
     double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
-    double lineheight = 24;
+    ///@}
+    double lineheight = 24;  ///< the open list's row height, in pixels
 
-    ui_combobox() { inForm = 1; }
+    ui_combobox() { inForm = 1; }  ///< a form control: it takes the focus
 
-    bool isOpen() const { return !lookupid.none(); }
+    bool isOpen() const { return !lookupid.none(); }  ///< whether its list is open
 
     void report(ReportWriter& out) const override;
 
   protected:
     const char* baseImageName() const override { return "ui_combobox"; }
-    void onDestroy() override;
-    void onPointerPress() override;
+    void onDestroy() override;       ///< closes the open list first
+    void onPointerPress() override;  ///< opens the list, or closes the open one
     void onNotify(int number, Instance& sender) override;
-    void onTimer(int index) override;
+    void onTimer(int index) override;  ///< kCloseTimer: closes the list
+    /// Closes the list when the focus left it or other code destroyed it, then draws the
+    /// face, the choice and the arrow.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -24,6 +24,7 @@
 
 namespace tandrel {
 
+/// A line of text that the user types into, with a caret, in place or through the text dialog.
 class ui_editbox : public ui_defaults, public TextInputField {
     TANDREL_TYPE(ui_editbox, ui_defaults)
 
@@ -31,31 +32,46 @@ class ui_editbox : public ui_defaults, public TextInputField {
     static constexpr int kTakeFocus = 0;      ///< focus here, caret at the end
     static constexpr int kKeyboardPress = 1;  ///< take keyboard_press from the on-screen keyboard
 
-    /// What the on-screen keyboard hands over besides characters.
-    static constexpr const char* kBack = "back";
-    static constexpr const char* kEnter = "enter";
+    /// @name What the on-screen keyboard hands over besides characters
+    ///@{
+    static constexpr const char* kBack = "back";    ///< delete the character before the caret
+    static constexpr const char* kEnter = "enter";  ///< on to the next box of the tab order
+    ///@}
 
+    /// 1 types in place; 0 makes a press open the platform's text-input dialog instead.
     int uiInLineEditing = 1;
+    /// 1 asks the text-input dialog for a whole number rather than a text.
     int uiGetNumber = 0;
-    int uiTextLimit = 999;
-    Color uiFocusColor = colors::grey;
-    Color uiFocusTextColor = colors::white;
-    Color uiLabelTextColor = colors::white;
-    Color uiCursorColor = colors::white;
-    double uiCursorWidth = 6;
+    int uiTextLimit = 999;  ///< the most characters the value keeps; more are cut from the end
+    Color uiFocusColor = colors::grey;       ///< the face while focused (uiBackColor otherwise)
+    Color uiFocusTextColor = colors::white;  ///< the text while focused (uiTextColor otherwise)
+    Color uiLabelTextColor = colors::white;  ///< uiTextLabel, drawn right-aligned left of the box
+    Color uiCursorColor = colors::white;     ///< the caret
+    double uiCursorWidth = 6;                ///< the caret's width, in pixels
+    /// 1: focused, the box calls up the kit's on-screen keyboard (ui_keyboard); 0 it wants the
+    /// device's own keys.
     int uiPopupKeyboard = 1;
 
-    /// Editing state; positions count characters.
-    int cursor_pos = -1;
-    int start_pos = 0;
+    /// @name Editing state
+    /// Positions count characters, not bytes.
+    ///@{
+    int cursor_pos = -1;  ///< the caret, before this character; -1 until first placed
+    int start_pos = 0;    ///< the first character shown: the horizontal scroll
+    /// A press's x from the box's left edge, waiting for the next draw to place the caret
+    /// there; -1 none.
     double set_mouse_pos = -1;
-    int repeat_delay = 2;
-    int repeat_last = 0;
+    int repeat_delay = 2;  ///< frames between repeats of a held editing key
+    int repeat_last = 0;   ///< frames left to the next repeat
+    /// 1 on every box after a tab moved the focus, until the key goes up: one tab, one move.
     int keyboard_lasttab = 0;
+    /// The on-screen keyboard's key waiting to be taken (kKeyboardPress): a character, kBack
+    /// or kEnter.
     std::string keyboard_press;
-    double curCursorPulse = 1;
-    double curCursorSpeed = 0.05;
+    double curCursorPulse = 1;     ///< the caret's opacity now; it pulses between 0.3 and 1
+    double curCursorSpeed = 0.05;  ///< the pulse's step a frame
+    ///@}
 
+    /// Black text, a form control.
     ui_editbox() {
         uiTextColor = colors::black;
         inForm = 1;
@@ -69,25 +85,33 @@ class ui_editbox : public ui_defaults, public TextInputField {
     void tidy();
     /// Length of the text in characters.
     int length() const;
-    bool hasFocus() const { return isFocused == 1; }
+    bool hasFocus() const { return isFocused == 1; }  ///< whether it holds the focus
     /// The characters now drawn (masked, unescaped), as the last draw found them.
     const std::string& shownText() const { return shown_; }
 
+    /// Focused and typing in place with the device's keys.
     bool wantsTextInput() const override { return hasFocus() && typesWithOwnKeys(); }
+    /// Takes the pointer and types in place with the device's keys.
     bool wantsTextInputOnPress() const override { return takesPointer() && typesWithOwnKeys(); }
 
     void report(ReportWriter& out) const override;
 
   protected:
     const char* baseImageName() const override { return "ui_editbox"; }
-    void onCreate() override;
+    void onCreate() override;  ///< registers the box as a text-input field of the world
+    /// Focused, calls up the on-screen keyboard (uiPopupKeyboard 1) and takes the characters
+    /// typed this frame.
     void onStep() override;
+    /// Takes the focus and marks where the caret goes; with an event object it reports the
+    /// press, else with uiInLineEditing 0 it opens the text-input dialog.
     void onPointerPress() override;
-    void onKeyDown(int code) override;
-    void onKeyHeld(int code) override;
-    void onKeyUp(int code) override;
+    void onKeyDown(int code) override;  ///< an editing key (or tab) acts once
+    void onKeyHeld(int code) override;  ///< the last editing key down repeats
+    void onKeyUp(int code) override;    ///< ends the key's repeat and the tab's press
     void onNotify(int number, Instance& sender) override;
+    /// A confirmed answer of its text-input dialog replaces the value and is reported.
     void onDialogResult(const DialogResult& result) override;
+    /// Scrolls to the caret, then draws the face, the shown text, the caret and the label.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -17,13 +17,17 @@ class ui_listbox;
 using ListRowRoutine =
     std::function<void(ui_listbox& list, int index, double left, double top, double th)>;
 
+/// A vertical list of text rows that scrolls by drag, fling or wheel and reports a tapped row.
+/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from its base in
+/// detail/scroll_list.h, which the reference leaves out.
 class ui_listbox : public ScrollList {
     TANDREL_TYPE(ui_listbox, ui_defaults)
 
   public:
+    /// Draws each row instead of the built-in row; empty: the built-in row.
     ListRowRoutine uiCustomDrawScript;
 
-    ui_listbox();
+    ui_listbox();  ///< one row, "Items Not Set"
 
     /// Makes this list the drop-down of a combobox: its look copied from the combobox, no
     /// header band, square corners, drawn above everything, `choices` as its rows, as wide as
@@ -33,8 +37,10 @@ class ui_listbox : public ScrollList {
                         double height);
 
   protected:
+    /// Its base picture, 200 x 210.
     const char* baseImageName() const override { return "ui_listbox"; }
-    int tappedRow() override;
+    int tappedRow() override;  ///< the row under the press, the header band counted out
+    /// The face, the header and footer bands, the rows on screen and the scroll indicators.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -22,18 +22,28 @@ using ExtRowRoutine =
     std::function<double(ui_listbox_ext& list, int index, double left, double top, double th,
                          double width, const std::string& text, int selected)>;
 
+/// A vertical list drawn into a surface, whose row routine may give each row its own height.
+/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from its base in
+/// detail/scroll_list.h, which the reference leaves out. The surface fields (itemspos,
+/// uiDelayEvent, uiMoveToTop) come from detail/windowed_list.h.
 class ui_listbox_ext : public WindowedList {
     TANDREL_TYPE(ui_listbox_ext, ui_defaults)
 
   public:
-    double maxLineHeight = 128;  ///< M: the margin of rows still drawn above the window
+    /// The margin beyond the window's top and bottom in which rows are still drawn into the
+    /// surface, in pixels (kept within 0 to 4,096).
+    double maxLineHeight = 128;
+    /// Draws each row instead of the built-in row and gives its height; empty: built-in.
     ExtRowRoutine uiCustomDrawScript;
 
-    ui_listbox_ext();
+    ui_listbox_ext();  ///< one empty row, square corners
 
   protected:
+    /// Its base picture, 200 x 210.
     const char* baseImageName() const override { return "ui_listbox_ext"; }
-    int tappedRow() override;
+    int tappedRow() override;  ///< the row whose bottom lies past the press
+    /// The rows near the window drawn into the surface, its window copied to the screen, then
+    /// the title band above the box and the scroll indicators.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -14,32 +14,42 @@
 
 namespace tandrel {
 
+/// A value between uiMin and uiMax set by dragging a knob along a track.
 class ui_slider : public ui_defaults {
     TANDREL_TYPE(ui_slider, ui_defaults)
 
   public:
     static constexpr int kUpdate = 0;  ///< take the value from the pointer
 
+    /// The value at the left end; a uiMax below it makes a reversed slider.
     double uiMin = 1;
-    double uiMax = 100;
-    double uiInterval = 5;  ///< 0 or below: the value is not stepped
-    double uiValue = 50;
-    double uiLineWidth = 5;
-    double uiSelectSize = 0;  ///< half the height at creation, whole pixels
+    double uiMax = 100;  ///< the value at the right end
+    /// The step: each draw cuts the value to a multiple of it. 0 or below (or not a number):
+    /// the value is not stepped.
+    double uiInterval = 5;
+    double uiValue = 50;      ///< the value, held between uiMin and uiMax by a drag
+    double uiLineWidth = 5;   ///< the track's thickness, in pixels
+    double uiSelectSize = 0;  ///< the knob's radius in pixels: half the height at creation, whole
+    /// An image drawn at the knob's centre instead of the round knob; noImage none.
     ImageId uiSlideSprite = noImage;
-    Color uiBackColor2 = colors::blue;
-    Color uiHiliteColor2 = 8421376;  ///< teal
+    Color uiBackColor2 = colors::blue;  ///< the track's lower edge (uiBackColor its upper)
+    Color uiHiliteColor2 = 8421376;     ///< the knob's edge, shaded from uiHiliteColor (teal)
+    /// A control whose uiTextValue shows the value (valueText()) at every draw; not owned.
     Handle uiUpdateLabel = noone;
 
-    int mouse_move = 0;
-    double select_xpos = 0;
-    double select_ypos = 0;
-    double last_per = 0;
-    /// The grab: the pointer's x and the value when the drag started. A drag moves the value by
-    /// the pointer's movement since, so grabbing the knob anywhere never makes it jump.
-    double grab_x = 0;
-    double grab_value = 0;
+    int mouse_move = 0;      ///< 1 while a drag that began on the knob is on
+    double select_xpos = 0;  ///< the knob's centre as last drawn, in room pixels
+    double select_ypos = 0;  ///< the knob's centre down, in room pixels
+    double last_per = 0;     ///< the stepped value at the last click: a change clicks again
+    /// @name The grab
+    /// A drag moves the value by the pointer's movement since the grab, so grabbing the knob
+    /// anywhere never makes it jump.
+    ///@{
+    double grab_x = 0;      ///< the pointer's x when the drag started
+    double grab_value = 0;  ///< the value when the drag started
+    ///@}
 
+    /// Navy track and border.
     ui_slider() {
         uiBorderColor = colors::navy;
         uiBackColor = colors::navy;
@@ -53,11 +63,13 @@ class ui_slider : public ui_defaults {
 
   protected:
     const char* baseImageName() const override { return "ui_slider"; }
-    void onCreate() override;
+    void onCreate() override;  ///< sets the knob's radius from the height
+    /// A press on the knob starts a drag; it never takes the focus.
     void onPointerPress() override;
-    void onPointerHeld() override;
-    void onPointerRelease() override;
+    void onPointerHeld() override;     ///< every held frame of a drag raises kUpdate
+    void onPointerRelease() override;  ///< raises kUpdate and ends the drag
     void onNotify(int number, Instance& sender) override;
+    /// Steps the value, draws the track and the knob, and writes the value into uiUpdateLabel.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -18,22 +18,28 @@
 
 namespace tandrel {
 
+/// A one-line value in a box, changed through the platform's text-input dialog.
 class ui_textbox : public ui_defaults {
     TANDREL_TYPE(ui_textbox, ui_defaults)
 
   public:
     static constexpr int kMaskMinimum = 10;  ///< a masked value shows at least this many signs
 
-    int uiGetNumber = 0;
-    int uiTextLimit = 0;  ///< 0: no limit
+    int uiGetNumber = 0;  ///< 1 asks the text-input dialog for a whole number rather than a text
+    int uiTextLimit = 0;  ///< the most characters the value keeps, cut from the end; 0: no limit
 
     /// The text as the last draw showed it (masked, fitted, unescaped).
     const std::string& shownText() const { return shown_; }
 
   protected:
     const char* baseImageName() const override { return "ui_textbox"; }
+    /// Blocks every control, then opens the text-input dialog (or, with an event object,
+    /// reports the press instead).
     void onPointerPress() override;
+    /// Ends the block; a confirmed answer replaces the value, cut to uiTextLimit, and is
+    /// reported.
     void onDialogResult(const DialogResult& result) override;
+    /// The face and the start of the value that fits, masked with uiPasswordChar.
     void onDraw(Canvas& canvas) override;
 
   private:

@@ -36,6 +36,8 @@ class TrimmedText {
     /// The row rule of the lists, with its `shortest`.
     explicit TrimmedText(std::size_t shortest) : shortest_(shortest) {}
 
+    /// The text trimmed to width in font at xscale, worked out again only when one of them
+    /// changed since the last call. Valid until the next call.
     const std::string& get(TextMetrics& metrics, int font, const std::string& text, double width,
                            double xscale);
     /// Height of the trimmed text at scale 1, as of the last get().
