@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/scroll_list.h"
 
 namespace tandrel {
 

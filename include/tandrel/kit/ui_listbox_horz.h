@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "tandrel/kit/detail/windowed_list.h"
+#include "tandrel/kit/windowed_list.h"
 
 namespace tandrel {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/scroll_list.h"
 #include "tandrel/kit/word_wrap.h"
 #include "tandrel/runtime/world.h"
 

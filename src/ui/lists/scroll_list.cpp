@@ -1,4 +1,4 @@
-#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/scroll_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tandrel/kit/detail/windowed_list.h"
+#include "tandrel/kit/windowed_list.h"
 
 #include <algorithm>
 

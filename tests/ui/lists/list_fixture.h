@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/scroll_list.h"
 #include "ui/core/ui_fixture.h"
 
 namespace tandrel::test {

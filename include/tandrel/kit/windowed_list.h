@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tandrel/kit/detail/row_window.h"
-#include "tandrel/kit/detail/scroll_list.h"
+#include "tandrel/kit/scroll_list.h"
 
 namespace tandrel {
 
