@@ -53,6 +53,13 @@ ui_label& label(World& w, double x, double y, double width, const std::string& t
     return l;
 }
 
+// The sender as a T when it is the control of that name, else nullptr.
+template <class T>
+const T* sentBy(Instance& sender, const char* name) {
+    const T* c = World::cast<T>(&sender);
+    return c && c->uiControlName == name ? c : nullptr;
+}
+
 bool offered(const std::vector<std::string>& choices, const std::string& s) {
     return std::find(choices.begin(), choices.end(), s) != choices.end();
 }
@@ -171,7 +178,7 @@ void form_controller::build() {
     name.uiControlName = "player name";
     name.uiTextValue = values.name;
     name.uiTextLimit = 20;
-    name.uiPopupKeyboard = 0;  // typed with the device's own keys
+    name.uiPopupKeyboard = 0;  // the device's own keys (a phone's too), not the kit's keyboard
     nameBox_ = name.handle();
 
     auto& button = sized(reporting<ui_button>(w, kControlX, 280, "save"), 140, 44);
@@ -208,22 +215,18 @@ void form_controller::askToSave() {
 // ============================================================================ the reports
 
 void form_controller::onNotify(int /*number*/, Instance& sender) {
-    const auto* c = World::cast<ui_defaults>(&sender);
-    if (!c) return;
-    const std::string& name = c->uiControlName;
-    if (name == "theme") {
-        if (const std::string* row = static_cast<const ui_listbox*>(c)->pickedItem())
-            values.theme = *row;
-    } else if (name == "language") {
-        values.language = c->uiTextValue;
-    } else if (name == "sound") {
-        values.sound = c->checked == 1;
-    } else if (name == "volume") {
-        values.volume = steppedVolume(static_cast<const ui_slider*>(c)->uiValue);
-    } else if (name == "save") {
+    if (const auto* list = sentBy<ui_listbox>(sender, "theme")) {
+        if (const std::string* row = list->pickedItem()) values.theme = *row;
+    } else if (const auto* combo = sentBy<ui_combobox>(sender, "language")) {
+        values.language = combo->uiTextValue;
+    } else if (const auto* box = sentBy<ui_checkbox>(sender, "sound")) {
+        values.sound = box->checked == 1;
+    } else if (const auto* slider = sentBy<ui_slider>(sender, "volume")) {
+        values.volume = steppedVolume(slider->uiValue);
+    } else if (sentBy<ui_button>(sender, "save")) {
         askToSave();
-    } else if (name == "save dialog") {
-        if (static_cast<const ui_dialog*>(c)->uiDialogResult == 1)
+    } else if (const auto* dialog = sentBy<ui_dialog>(sender, "save dialog")) {
+        if (dialog->uiDialogResult == 1)
             save();
         else
             showStatus("Not saved.");
