@@ -33,7 +33,7 @@ std::optional<std::int64_t> frameCount(const char* text) {
 
 int main(int argc, char** argv) {
     std::optional<std::int64_t> frames;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {
         if (std::strcmp(argv[i], "--frames") != 0) {
             std::fprintf(stderr, "settings_form: unknown option '%s'\n%s", argv[i], kUsage);
             return 2;
@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
                          kUsage);
             return 2;
         }
-        ++i;
     }
 
     if (!tandrel::openVideo()) {
