@@ -28,11 +28,8 @@ class FileSettingsStore : public SettingsStore {
     explicit FileSettingsStore(std::filesystem::path folder);
     /// Lets go of the writers' lock if it holds it; a file still open is not saved.
     ~FileSettingsStore() override;
-    ///@{
-    /// Never copied: it may hold the writers' lock.
     FileSettingsStore(const FileSettingsStore&) = delete;
     FileSettingsStore& operator=(const FileSettingsStore&) = delete;
-    ///@}
 
     /// The folder the files live in.
     const std::filesystem::path& folder() const { return folder_; }

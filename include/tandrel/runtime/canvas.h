@@ -48,7 +48,8 @@ struct TextDecoration {
 class Canvas : public TextMetrics {
   public:
     // --- state -----------------------------------------------------------------------------
-    /// The current drawing opacity applies to everything drawn without an opacity of its own.
+    /// Sets the current drawing opacity, which applies to everything drawn without an opacity
+    /// of its own.
     virtual void setAlpha(double alpha) = 0;
     /// The current drawing opacity.
     virtual double alpha() const = 0;
@@ -56,9 +57,9 @@ class Canvas : public TextMetrics {
     virtual void setBlend(Blend blend) = 0;
     /// The current blending.
     virtual Blend blend() const = 0;
-    /// Segments used for circles and rounded corners.
+    /// Sets the segments used for circles and rounded corners.
     virtual void setCirclePrecision(int segments) = 0;
-    /// Scaled images drawn smooth (interpolated) or with sharp pixels.
+    /// Whether scaled images are drawn smooth (interpolated) or with sharp pixels.
     virtual void setTextureFiltering(bool smooth) = 0;
 
     // --- shapes ----------------------------------------------------------------------------
@@ -93,7 +94,8 @@ class Canvas : public TextMetrics {
     void image(ImageId id, int frame, double x, double y) {
         image(id, frame, x, y, 1, 1, 0, colors::white, kCurrentAlpha);
     }
-    /// Stretched so that its full frame covers the rectangle (reference point ignored).
+    /// Frame `frame` stretched to cover the rectangle (x, y, w, h); the reference point is
+    /// ignored.
     virtual void imageStretched(ImageId id, int frame, double x, double y, double w, double h,
                                 Color tint, double alpha) = 0;
     /// Frame `frame` drawn as image() draws it at x, x + step, x + 2 step ... while left of
@@ -128,8 +130,8 @@ class Canvas : public TextMetrics {
     /// Frees a surface or snapshot (the screen becomes the target if it was); any other id is
     /// ignored.
     virtual void freeImage(ImageId id) = 0;
-    /// A surface can also stop existing by itself (the platform lost it); its owner asks here
-    /// before drawing into it and makes it again.
+    /// Whether an image exists. A surface can also stop existing by itself (the platform lost
+    /// it); its owner asks here before drawing into it and makes it again.
     virtual bool imageExists(ImageId id) const = 0;
 };
 

@@ -24,8 +24,9 @@ class InputState {
     void pointerDown();
     /// The primary pointer went up; ignored while it is up.
     void pointerUp();
-    /// Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
-    /// so a flood of notches can neither overflow nor come out as an absurd scroll.
+    /// The wheel turned by notches: positive up, negative down. A frame's sum saturates at
+    /// kWheelLimit either way, so a flood of notches can neither overflow nor come out as an
+    /// absurd scroll.
     void wheel(int notches);
     /// The most notches a frame's wheel sum reaches either way.
     static constexpr int kWheelLimit = 1 << 16;
@@ -34,7 +35,7 @@ class InputState {
     void keyDown(int code);
     /// A key went up.
     void keyUp(int code);
-    /// Whether the platform's shift modifier is held (shift() also counts the shift key).
+    /// Sets whether the platform's shift modifier is held (shift() also counts the shift key).
     void setShift(bool held) { shift_ = held; }
     /// Characters typed, as UTF-8: they join the frame's typed text, which keeps its latest
     /// 1024 bytes (whole characters).
@@ -48,11 +49,11 @@ class InputState {
     double pointerX() const { return x_; }
     /// The primary pointer's y in room pixels.
     double pointerY() const { return y_; }
-    /// Whether it went down in this frame.
+    /// Whether the primary pointer went down in this frame.
     bool pointerPressed() const { return pressed_; }
-    /// Whether it is down now.
+    /// Whether the primary pointer is down now.
     bool pointerHeld() const { return held_; }
-    /// Whether it went up in this frame.
+    /// Whether the primary pointer went up in this frame.
     bool pointerReleased() const { return released_; }
     /// The wheel's notches in this frame: positive up, negative down.
     int wheelNotches() const { return wheel_; }

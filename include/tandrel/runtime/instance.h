@@ -40,14 +40,13 @@ class Instance {
     /// Whether the instance is of type t or one derived from it.
     bool isA(const TypeInfo& t) const { return type().isA(t); }
 
-    ///@{
-    /// Made by the world, never copied; a derived type's constructor runs before the instance
-    /// is placed, so it cannot use world() yet (onCreate can).
+    /// Made by the world (World::create, a room's placements). A derived type's constructor
+    /// runs before the instance is placed, so it cannot use world() yet; onCreate can.
     Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
+    /// Run by the world once the instance is gone, at the end of that frame, or with the world.
     virtual ~Instance() = default;
-    ///@}
 
     /// The world that owns the instance; only once it is placed.
     World& world() const { return *world_; }

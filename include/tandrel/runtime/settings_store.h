@@ -52,10 +52,10 @@ class SettingsStore {
                          const std::string& fallback) const;
     /// Writes a number as formatNumber gives it (as writeText).
     void writeNumber(const std::string& section, const std::string& key, double value);
-    /// Any value reads back as written; a section or key name the file cannot hold is not
-    /// written (IniDocument::canHoldName), nor anything while no file is open. With keepStored,
-    /// the save leaves a stored value that keepStored prefers, even one another writer saved
-    /// after this open.
+    /// Writes a text at the key, saved by close; any value reads back as written. A section or
+    /// key name the file cannot hold is not written (IniDocument::canHoldName), nor anything
+    /// while no file is open. With keepStored, the save leaves a stored value that keepStored
+    /// prefers, even one another writer saved after this open.
     void writeText(const std::string& section, const std::string& key, const std::string& value,
                    KeepStored keepStored = nullptr);
     /// Saves the keys written since open, if any, and lets go of the writers' lock.

@@ -35,11 +35,8 @@ class World {
     explicit World(const Services& services);
     /// Frees every instance: their destructors run, their destroy events do not.
     ~World();
-    ///@{
-    /// A world is never copied: instances and handles belong to one.
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-    ///@}
 
     // --- platform -----------------------------------------------------------------------
     /// The services the world was made with.
@@ -73,18 +70,16 @@ class World {
     void fixSeed(std::uint64_t seed);
     /// The decorative effects.
     Effects& effects() { return effects_; }
-    ///@{
     /// The pictures by asset number (Instance::sprite, backgrounds).
     PictureBank& pictures() { return pictures_; }
+    /// The pictures, read only.
     const PictureBank& pictures() const { return pictures_; }
-    ///@}
     /// The paths by number (Instance::startPath).
     PathBank& paths() { return paths_; }
-    ///@{
     /// The sounds by asset number (Sound::play).
     SoundBank& sounds() { return sounds_; }
+    /// The sounds, read only.
     const SoundBank& sounds() const { return sounds_; }
-    ///@}
     /// The canvas that frames draw into; also measures text for logic. Not owned: it must
     /// outlive the world, or be replaced first.
     void setCanvas(Canvas& canvas);

@@ -27,17 +27,13 @@ class WorldHost {
     explicit WorldHost(const Services& services);
     /// The services must be complete; frames draw into `canvas`.
     WorldHost(const Services& services, Canvas& canvas);
-    ///@{
-    /// A host is never copied: it owns its world.
     WorldHost(const WorldHost&) = delete;
     WorldHost& operator=(const WorldHost&) = delete;
-    ///@}
 
-    ///@{
     /// The world the host owns.
     World& world() { return world_; }
+    /// The world, read only.
     const World& world() const { return world_; }
-    ///@}
 
     /// Feeds run before each frame in the order they were added; adding one twice adds it once.
     void addFeed(InputFeed& feed);
