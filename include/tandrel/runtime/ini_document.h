@@ -10,7 +10,7 @@
 
 namespace tandrel {
 
-/// INI text read line by line, kept line by line: a section header, a key = value line, a
+/// INI text, read and kept line by line. A line is a section header, a key = value line, a
 /// comment, a blank line, or a line that is none of these, which is skipped and kept. Names of
 /// sections and keys match whatever their case. Setting a key rewrites only the value of its
 /// line (or adds a line to its section), so serialising gives back every other line as it was.
@@ -36,7 +36,7 @@ class IniDocument {
     /// Lines that were neither a header, an entry, a comment nor blank.
     std::size_t skippedLines() const { return skipped_; }
 
-    /// A name that reads back as itself: not empty, no control character, no blank at either
+    /// Whether a name reads back as itself: not empty, no control character, no blank at either
     /// end, no "=", "]" or a ";" after a blank, and not starting with "[", ";", "#" or a quote.
     static bool canHoldName(std::string_view name);
     /// The text written for a value: the value itself when it reads back unchanged, otherwise

@@ -18,11 +18,11 @@ std::string shortestNumber(double value);
 /// readers wanting a finite number refuse. False, and `out` unchanged, for any other text.
 bool parseNumber(std::string_view s, double& out);
 
-///@{
-/// The printf and strtod versions, which the build uses where the library lacks the others;
-/// built everywhere so that tests hold both to one rule.
+/// shortestNumber by printf, which the build uses where the library lacks std::to_chars for
+/// doubles; built everywhere so that tests hold both to one rule.
 std::string shortestNumberByPrintf(double value);
+/// parseNumber by strtod, used where the library lacks std::from_chars for doubles; built
+/// everywhere for the same reason.
 bool parseNumberByStrtod(std::string_view s, double& out);
-///@}
 
 }  // namespace tandrel

@@ -21,12 +21,10 @@ struct Picture {
     std::string name;  ///< what PictureBank::idOf finds it by
     int width = 0;     ///< in pixels
     int height = 0;    ///< in pixels
-    ///@{
-    /// The reference point, in pixels from the top-left corner: an instance's position, and
-    /// the centre of its scaling and rotation.
+    /// The reference point's x, in pixels from the left edge: where an instance's position
+    /// puts it, and the centre of its scaling and rotation.
     int xorigin = 0;
-    int yorigin = 0;
-    ///@}
+    int yorigin = 0;     ///< the reference point's y, in pixels from the top edge
     int frameCount = 1;  ///< frames of animation, at least 1 (Instance::imageIndex picks one)
     /// One buffer per frame, width * height pixels, 0xAARRGGBB, premultiplied alpha.
     /// Empty when the picture has a size only.

@@ -55,7 +55,8 @@ class Raster {
     /// Height in pixels.
     int height() const { return height_; }
 
-    /// Fills where inside(x, y) holds within the given bounds, 4 x 4 samples a pixel.
+    /// Fills where inside(x, y) holds within the bounds (left, top, right, bottom), 4 x 4
+    /// samples a pixel: the shape for any outline the others do not draw.
     void fill(double left, double top, double right, double bottom,
               const std::function<bool(double, double)>& inside, const Paint& paint);
     /// Fills the rectangle with its top-left corner at (x, y).

@@ -35,7 +35,8 @@ struct TextInputWanted {
 /// the list holds handles, so a field that goes simply stops answering.
 class TextInput {
   public:
-    /// A control that is a field (both are the same object); adding one twice adds it once.
+    /// Adds a control that is a field (both are the same object); adding one twice adds it
+    /// once.
     void add(const Instance& control, const TextInputField& field);
 
     /// The control that wants typed text now, if any, and its box.

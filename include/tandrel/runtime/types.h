@@ -29,18 +29,18 @@ inline constexpr Color magenta = 16711935;
 ///@}
 }  // namespace colors
 
-///@{
-/// One channel of a colour, 0 to 255.
+/// The red channel of a colour, 0 to 255.
 inline constexpr int colorRed(Color c) {
     return static_cast<int>(c & 0xff);
 }
+/// The green channel of a colour, 0 to 255.
 inline constexpr int colorGreen(Color c) {
     return static_cast<int>((c >> 8) & 0xff);
 }
+/// The blue channel of a colour, 0 to 255.
 inline constexpr int colorBlue(Color c) {
     return static_cast<int>((c >> 16) & 0xff);
 }
-///@}
 /// A colour from its channels, each 0 to 255 (higher bits are dropped).
 inline constexpr Color makeColor(int r, int g, int b) {
     return static_cast<Color>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));

@@ -35,7 +35,8 @@ class WorldHost {
     /// The world, read only.
     const World& world() const { return world_; }
 
-    /// Feeds run before each frame in the order they were added; adding one twice adds it once.
+    /// Adds a feed. Feeds run before each frame in the order they were added; adding one twice
+    /// adds it once.
     void addFeed(InputFeed& feed);
     /// Stops running a feed; one never added is ignored.
     void removeFeed(InputFeed& feed);
