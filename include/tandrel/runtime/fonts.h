@@ -1,6 +1,6 @@
 #pragma once
 /// @file
-/// The fonts by asset number: the one table every canvas that draws real text reads
+/// The fonts by asset number. This is the one table every canvas that draws real text reads
 /// (Cairo by family name through fontconfig; the web canvas with the page's web font of the
 /// same face). A font number past the last one draws with the last.
 

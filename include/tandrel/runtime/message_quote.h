@@ -1,7 +1,7 @@
 #pragma once
 /// @file
-/// Text from a file or the command line, quoted for a message on the terminal: what the user
-/// wrote reaches the message, but never a byte that a terminal takes as a command.
+/// Text from a file or the command line, quoted for a terminal message. What the user wrote
+/// reaches the message, but never a byte that a terminal takes as a command.
 
 #include <cstddef>
 #include <string>

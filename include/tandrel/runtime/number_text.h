@@ -1,8 +1,8 @@
 #pragma once
 /// @file
-/// Floating-point numbers to and from text, the same on every standard library: std::to_chars
-/// and std::from_chars where they handle doubles, printf and strtod where they do not (the web
-/// build's library). Both readers take the same texts and give the same values.
+/// Floating-point numbers to and from text, the same on every standard library. They use
+/// std::to_chars and std::from_chars where those handle doubles, printf and strtod where they
+/// do not (the web build's library). Both readers take the same texts and give the same values.
 
 #include <string>
 #include <string_view>

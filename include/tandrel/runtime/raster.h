@@ -1,6 +1,6 @@
 #pragma once
 /// @file
-/// A small anti-aliased software rasteriser: every layer draws its pictures with it at start-up
+/// A small anti-aliased software rasteriser. Every layer draws its pictures with it at start-up
 /// (the kit its base pictures, the game its art), so every front end gets the same pixels and
 /// the repository holds no binary art.
 

@@ -1,7 +1,7 @@
 #pragma once
 /// @file
-/// The drawing platform's text rule: a lone `#` (and a line feed) starts a new line, and a
-/// backslash followed by `#` shows a plain `#`. Every canvas splits text with this.
+/// The drawing platform's text rule, by which every canvas splits text. A lone `#` (and a line
+/// feed) starts a new line, and a backslash followed by `#` shows a plain `#`.
 
 #include <string>
 #include <string_view>

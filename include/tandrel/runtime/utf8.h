@@ -1,6 +1,6 @@
 #pragma once
 /// @file
-/// UTF-8 text read one character at a time, by one rule for the runtime, the kit and the front
+/// UTF-8 text read one character at a time. One rule serves the runtime, the kit and the front
 /// ends. A well-formed sequence is one character. Anything else reads as U+FFFD, one for each
 /// maximal subpart: the longest start of a well-formed sequence at that place (a lead byte and
 /// the continuation bytes that could still follow it), or else a single byte. So a sequence cut
