@@ -14,7 +14,8 @@ class GameServices {
     virtual bool available() const = 0;
     /// Whether the player is signed in; posting and showing scores need it.
     virtual bool signedIn() const = 0;
-    /// Starts signing the player in; signedIn() tells, in a later frame, when it succeeded.
+    /// Starts signing the player in; signedIn() tells when it has succeeded (at once, or some
+    /// frames later).
     virtual void signIn() = 0;
     /// Posts a score to the leaderboard of that name.
     virtual void postScore(const std::string& leaderboard, double score) = 0;
