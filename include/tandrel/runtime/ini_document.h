@@ -1,9 +1,6 @@
 #pragma once
-// INI text read line by line, kept line by line: a section header, a key = value line, a
-// comment, a blank line, or a line that is none of these, which is skipped and kept. Names of
-// sections and keys match whatever their case. Setting a key rewrites only the value of its
-// line (or adds a line to its section), so serialising gives back every other line as it was.
-// The dialect is described in docs/runtime.md.
+/// @file
+/// INI text, read and kept line by line.
 
 #include <cstddef>
 #include <string>
@@ -13,15 +10,25 @@
 
 namespace tandrel {
 
+/// INI text, read and kept line by line. A line is a section header, a key = value line, a
+/// comment, a blank line, or a line that is none of these, which is skipped and kept. Names of
+/// sections and keys match whatever their case. Setting a key rewrites only the value of its
+/// line (or adds a line to its section), so serialising gives back every other line as it was.
+/// The dialect is described in docs/runtime.md.
 class IniDocument {
   public:
-    /// Never fails: a line that does not parse is skipped.
+    /// Reads a text; never fails: a line that does not parse is skipped (and kept).
     static IniDocument parse(std::string_view text);
 
+    /// The value of a key in a section (either in any ASCII case), or null; valid until the
+    /// next set.
     const std::string* find(std::string_view section, std::string_view key) const;
-    /// Returns false, and changes nothing, for a section or key name the format cannot hold
-    /// (see canHoldName); any value can be held.
+    /// Sets a key's value, adding the key (and its section) if new. Returns false, and changes
+    /// nothing, for a section or key name the format cannot hold (see canHoldName); any value
+    /// can be held.
     bool set(std::string_view section, std::string_view key, std::string_view value);
+    /// The text: every line as it was read but the values set, new keys after the last entry
+    /// of their section, new sections at the end.
     std::string serialize() const;
 
     /// The number of distinct keys.
@@ -29,7 +36,7 @@ class IniDocument {
     /// Lines that were neither a header, an entry, a comment nor blank.
     std::size_t skippedLines() const { return skipped_; }
 
-    /// A name that reads back as itself: not empty, no control character, no blank at either
+    /// Whether a name reads back as itself: not empty, no control character, no blank at either
     /// end, no "=", "]" or a ";" after a blank, and not starting with "[", ";", "#" or a quote.
     static bool canHoldName(std::string_view name);
     /// The text written for a value: the value itself when it reads back unchanged, otherwise

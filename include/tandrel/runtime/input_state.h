@@ -1,9 +1,6 @@
 #pragma once
-// What the player did since the last frame. The front end feeds it between frames; the world
-// reads it during the frame and clears the one-frame edges at the end of it. The primary
-// pointer is the left mouse button or the first touch point. Pointer events that come after a
-// release in the same frame wait for the next one, so that a quick second tap is never paired
-// with the first tap's release (a button would see a whole press and release at once).
+/// @file
+/// What the player did since the last frame.
 
 #include <array>
 #include <string>
@@ -12,38 +9,67 @@
 
 namespace tandrel {
 
+/// What the player did since the last frame (World::input()). The front end feeds it between
+/// frames; the world reads it during the frame and clears the one-frame edges at the end of
+/// it. The primary pointer is the left mouse button or the first touch point. Pointer events
+/// that come after a release in the same frame wait for the next one, so that a quick second
+/// tap is never paired with the first tap's release (a button would see a whole press and
+/// release at once).
 class InputState {
   public:
     // --- fed by the front end ---------------------------------------------------------------
+    /// The primary pointer moved to (x, y), in room pixels.
     void pointerMove(double x, double y);
+    /// The primary pointer went down where it is; ignored while it is down.
     void pointerDown();
+    /// The primary pointer went up; ignored while it is up.
     void pointerUp();
-    /// Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
-    /// so a flood of notches can neither overflow nor come out as an absurd scroll.
+    /// The wheel turned by notches: positive up, negative down. A frame's sum saturates at
+    /// kWheelLimit either way, so a flood of notches can neither overflow nor come out as an
+    /// absurd scroll.
     void wheel(int notches);
+    /// The most notches a frame's wheel sum reaches either way.
     static constexpr int kWheelLimit = 1 << 16;
+    /// A key went down (keys.h); a repeat while it is held is no new press, and a code
+    /// outside 0 to 255 is ignored.
     void keyDown(int code);
+    /// A key went up.
     void keyUp(int code);
+    /// Sets whether the platform's shift modifier is held (shift() also counts the shift key).
     void setShift(bool held) { shift_ = held; }
+    /// Characters typed, as UTF-8: they join the frame's typed text, which keeps its latest
+    /// 1024 bytes (whole characters).
     void typeText(std::string_view utf8);
     /// A paste: the clipboard's text joins the typed characters without its line breaks, up
     /// to a limit far above any text control's (a larger paste keeps its start).
     void pasteText(std::string_view utf8);
 
     // --- read by the game -------------------------------------------------------------------
+    /// The primary pointer's x in room pixels: where it last was, also when it is up.
     double pointerX() const { return x_; }
+    /// The primary pointer's y in room pixels.
     double pointerY() const { return y_; }
-    bool pointerPressed() const { return pressed_; }    // went down in this frame
-    bool pointerHeld() const { return held_; }          // is down now
-    bool pointerReleased() const { return released_; }  // went up in this frame
+    /// Whether the primary pointer went down in this frame.
+    bool pointerPressed() const { return pressed_; }
+    /// Whether the primary pointer is down now.
+    bool pointerHeld() const { return held_; }
+    /// Whether the primary pointer went up in this frame.
+    bool pointerReleased() const { return released_; }
+    /// The wheel's notches in this frame: positive up, negative down.
     int wheelNotches() const { return wheel_; }
+    /// Whether the key went down in this frame.
     bool keyPressed(int code) const { return valid(code) && pressedKeys_[code]; }
+    /// Whether the key is down now.
     bool keyHeld(int code) const { return valid(code) && heldKeys_[code]; }
+    /// Whether the key went up in this frame.
     bool keyReleased(int code) const { return valid(code) && releasedKeys_[code]; }
-    /// Keys that went down, are held, went up, in the order they happened.
+    /// Keys that went down in this frame, in the order they did.
     const std::vector<int>& keysPressed() const { return pressedList_; }
+    /// Keys that went up in this frame, in the order they did.
     const std::vector<int>& keysReleased() const { return releasedList_; }
+    /// Keys down now, by code.
     std::vector<int> keysHeld() const;
+    /// Whether shift is held: the modifier or the shift key.
     bool shift() const { return shift_ || keyHeld(16); }
     /// The characters typed for this frame; text controls read and empty it, and the end of
     /// the frame drops what none took.

@@ -1,7 +1,12 @@
 #pragma once
-// Key codes, the classic virtual-key numbering the game's rules are written in.
+/// @file
+/// Key codes for InputState and the key events.
 
+/// Key codes, the classic virtual-key numbering the game's rules are written in. Letters are
+/// their upper-case ASCII codes (65 to 90), digits theirs (48 to 57).
 namespace tandrel::keys {
+///@{
+/// A key that has no letter or digit.
 inline constexpr int backspace = 8;
 inline constexpr int tab = 9;
 inline constexpr int enter = 13;
@@ -20,7 +25,8 @@ inline constexpr int right = 39;
 inline constexpr int down = 40;
 inline constexpr int insert = 45;
 inline constexpr int del = 46;
-/// Letters are their upper-case ASCII codes (65 to 90), digits theirs (48 to 57).
 inline constexpr int f11 = 122;
+///@}
+/// Key codes run from 0 to below this; InputState ignores any other.
 inline constexpr int count = 256;
 }  // namespace tandrel::keys

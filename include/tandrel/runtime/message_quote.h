@@ -1,6 +1,7 @@
 #pragma once
-// Text from a file or the command line, quoted for a message on the terminal: what the user
-// wrote reaches the message, but never a byte that a terminal takes as a command.
+/// @file
+/// Text from a file or the command line, quoted for a terminal message. What the user wrote
+/// reaches the message, but never a byte that a terminal takes as a command.
 
 #include <cstddef>
 #include <string>
@@ -8,9 +9,9 @@
 
 namespace tandrel {
 
-/// `text` in single quotes. Control characters (C0, DEL, C1) and bytes that are not UTF-8
-/// become \xNN, a backslash becomes "\\"; past `limit` characters the text is cut and ends in
-/// "...".
+/// `text` in single quotes, safe to print. Control characters (C0, DEL, C1) and bytes that are
+/// not UTF-8 become `\xNN`, a backslash becomes `\\`; past `limit` characters the text is cut
+/// and `...` follows it.
 std::string quotedForMessage(std::string_view text, std::size_t limit = 40);
 
 }  // namespace tandrel

@@ -1,11 +1,14 @@
 #pragma once
-// A canvas that draws nothing: for benchmarks and worlds that are never looked at. Text
-// measures as 8 x 16 pixels a character.
+/// @file
+/// A canvas that draws nothing.
 
 #include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 
+/// A canvas that draws nothing: for benchmarks and worlds that are never looked at (a world
+/// draws into one until World::setCanvas). Text measures as 8 x 16 pixels a character, and it
+/// makes no surfaces.
 class NullCanvas : public Canvas {
   public:
     double textWidth(int font, std::string_view s) override;

@@ -1,8 +1,6 @@
 #pragma once
-// The platform facilities a world uses, provided by the front end. The front end owns them and
-// keeps them alive as long as the world. Every pointer must be set but the social and game
-// services, which only a game that shares or keeps leaderboards asks for: a world without them
-// works, and their users check.
+/// @file
+/// The platform services a world uses.
 
 #include "tandrel/runtime/browser.h"
 #include "tandrel/runtime/clock.h"
@@ -16,16 +14,20 @@
 
 namespace tandrel {
 
+/// The platform facilities a world uses, provided by the front end. The front end owns them
+/// and keeps them alive as long as the world. Every pointer must be set but the social and
+/// game services, which only a game that shares or keeps leaderboards asks for: a world
+/// without them works, and their users check.
 struct Services {
-    Sound* sound = nullptr;
-    Haptics* haptics = nullptr;
-    SettingsStore* settings = nullptr;
-    TextDialog* dialog = nullptr;
-    SystemInfo* system = nullptr;
-    Browser* browser = nullptr;
-    Social* social = nullptr;              ///< optional
-    GameServices* gameServices = nullptr;  ///< optional
-    Clock* clock = nullptr;
+    Sound* sound = nullptr;                ///< plays the sounds
+    Haptics* haptics = nullptr;            ///< vibrates
+    SettingsStore* settings = nullptr;     ///< the settings files
+    TextDialog* dialog = nullptr;          ///< asks the player for a text or a number
+    SystemInfo* system = nullptr;          ///< what the game may ask about the system
+    Browser* browser = nullptr;            ///< opens web addresses
+    Social* social = nullptr;              ///< optional: the social network
+    GameServices* gameServices = nullptr;  ///< optional: the leaderboards
+    Clock* clock = nullptr;                ///< the time
 
     /// Whether every service a world needs is set.
     bool complete() const {

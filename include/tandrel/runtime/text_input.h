@@ -1,9 +1,6 @@
 #pragma once
-// Typed text from the device's own keyboard (a phone's under the page, an input method): which
-// control wants it now and where its box is. The controls that can type in place are fields;
-// they join the world's list at creation and answer for themselves, so a front end asks the
-// world instead of knowing the kit's controls. Kept per world (textInput(world)); the list
-// holds handles, so a field that goes simply stops answering.
+/// @file
+/// Which control wants typed text from the device's own keyboard.
 
 #include <vector>
 
@@ -25,14 +22,21 @@ class TextInputField {
     virtual bool wantsTextInputOnPress() const = 0;
 };
 
+/// What TextInput::wanted answers.
 struct TextInputWanted {
-    bool wanted = false;
-    Box box;  ///< the wanting control's box in room pixels, when wanted
+    bool wanted = false;  ///< whether a control wants typed text now
+    Box box;              ///< the wanting control's box in room pixels, when wanted
 };
 
+/// Typed text from the device's own keyboard (a phone's under the page, an input method):
+/// which control wants it now and where its box is. The controls that can type in place are
+/// fields; they join the world's list at creation and answer for themselves, so a front end
+/// asks the world instead of knowing the kit's controls. Kept per world (textInput(world));
+/// the list holds handles, so a field that goes simply stops answering.
 class TextInput {
   public:
-    /// A control that is a field (both are the same object); adding one twice adds it once.
+    /// Adds a control that is a field (both are the same object); adding one twice adds it
+    /// once.
     void add(const Instance& control, const TextInputField& field);
 
     /// The control that wants typed text now, if any, and its box.
@@ -48,6 +52,7 @@ class TextInput {
     std::vector<Field> fields_;
 };
 
+/// The world's list of fields (World::state).
 TextInput& textInput(World& world);
 
 }  // namespace tandrel

@@ -1,15 +1,18 @@
 #pragma once
-// Object types as values: every instance class has one descriptor naming its parent, so code
-// can hold "every instance of type T" in a field and the world can enumerate it.
+/// @file
+/// Object types as values, and the macro that gives an instance class its descriptor.
 
 #include <string_view>
 #include <type_traits>
 
 namespace tandrel {
 
+/// The descriptor of an object type: every instance class has one naming its parent, so code
+/// can hold "every instance of type T" in a field and the world can enumerate it. Compared by
+/// address: `T::staticType()` is the one descriptor of T.
 struct TypeInfo {
-    std::string_view name;
-    const TypeInfo* parent;
+    std::string_view name;   ///< the class name, as the report shows it
+    const TypeInfo* parent;  ///< the parent type; null only for Instance
 
     /// True when this type is t or derives from it.
     bool isA(const TypeInfo& t) const {
@@ -21,8 +24,11 @@ struct TypeInfo {
 
 }  // namespace tandrel
 
-// Declares the descriptor of an instance class. Use inside the class body:
-//   class vine : public Instance { TANDREL_TYPE(vine, Instance) ... };
+/// Declares the descriptor of an instance class (staticType() and the type() override). Use
+/// inside the class body, naming its direct parent:
+/// `class vine : public Instance { TANDREL_TYPE(vine, Instance) ... };`
+/// What follows it in the class is private. A class without it is its parent's type to the
+/// world.
 // A member function body sees the class complete, so the check of the parent lives there.
 #define TANDREL_TYPE(Self, Parent)                                                      \
   public:                                                                               \
