@@ -167,7 +167,7 @@ class ScrollList : public ui_defaults {
     /// Keeps the scroll state finite, whatever a caller or a bad row size wrote into it.
     void mendScrollState();
 
-    void onPointerPress() override;    ///< takes the focus and starts a drag at the pointer
+    void onPointerPress() override;    ///< the base's focus taking, then a drag from the pointer
     void onPointerHeld() override;     ///< scrolls with the pointer, unless all rows fit
     void onPointerRelease() override;  ///< raises kRelease on itself
     void onPointerLeave() override;    ///< raises kRelease on itself while a drag is on
