@@ -18,8 +18,8 @@ using ListRowRoutine =
     std::function<void(ui_listbox& list, int index, double left, double top, double th)>;
 
 /// A vertical list of text rows that scrolls by drag, fling or wheel and reports a tapped row.
-/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from its base in
-/// detail/scroll_list.h, which the reference leaves out.
+/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from its base,
+/// ScrollList.
 class ui_listbox : public ScrollList {
     TANDREL_TYPE(ui_listbox, ui_defaults)
 

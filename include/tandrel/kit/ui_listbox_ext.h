@@ -23,9 +23,8 @@ using ExtRowRoutine =
                          double width, const std::string& text, int selected)>;
 
 /// A vertical list drawn into a surface, whose row routine may give each row its own height.
-/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from its base in
-/// detail/scroll_list.h, which the reference leaves out. The surface fields (itemspos,
-/// uiDelayEvent, uiMoveToTop) come from detail/windowed_list.h.
+/// The rows (items, itemindex, uiMemo) and the scroll model's fields come from ScrollList, the
+/// surface fields (itemspos, uiDelayEvent, uiMoveToTop) from WindowedList.
 class ui_listbox_ext : public WindowedList {
     TANDREL_TYPE(ui_listbox_ext, ui_defaults)
 

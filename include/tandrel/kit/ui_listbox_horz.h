@@ -24,7 +24,7 @@ using StripItemRoutine =
 
 /// A strip of pictures with captions side by side, scrolled sideways, snapping or a carousel.
 /// Its captions (items), selection (itemindex) and the scroll model's fields come from its
-/// bases in detail/scroll_list.h and detail/windowed_list.h, which the reference leaves out.
+/// bases ScrollList and WindowedList.
 class ui_listbox_horz : public WindowedList {
     TANDREL_TYPE(ui_listbox_horz, ui_defaults)
 
