@@ -29,6 +29,8 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
 CHECK_PACKAGES=(clang libclang-rt-dev clang-format)
 DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
 DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth)
+# The API reference of the public headers (scripts/docs.sh).
+DOCS_PACKAGES=(doxygen)
 # The web build: Emscripten, the font subsetter, and node for the icons and the tests.
 WEB_PACKAGES=(emscripten fonttools python3-brotli fonts-dejavu-core nodejs)
 WEB_TEST_PACKAGES=(chromium)
