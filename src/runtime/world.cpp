@@ -1,10 +1,10 @@
 #include "tandrel/runtime/world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/null_canvas.h"
 #include "tandrel/runtime/text_dialog.h"
 
@@ -51,6 +51,10 @@ void World::fixSeed(std::uint64_t seed) {
 // ============================================================================ rooms
 
 void World::addRoom(RoomDef room) {
+    // An empty name is how the world tells that no room is running or pending: such a room
+    // could never be gone to.
+    TANDREL_MISUSE_CHECK(!room.name.empty(), "a room without a name");
+    if (room.name.empty()) return;
     std::string name = room.name;
     rooms_[name] = std::move(room);
 }
@@ -129,7 +133,8 @@ Instance& World::place(const Placement& p) {
 }
 
 Instance* World::get(Handle h) const {
-    assert((h.none() || h.world == tag_) && "a handle of another world");
+    // The one check every lookup pays: a compare the next line needs anyway.
+    TANDREL_MISUSE_CHECK(h.none() || h.world == tag_, "a handle of another world");
     if (h.none() || h.world != tag_ || h.slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.slot];
     if (s.serial != h.serial || !s.inst || s.inst->dead_) return nullptr;
@@ -186,6 +191,9 @@ void World::activate(Handle h) {
 }
 
 void World::deactivateAllExcept(Handle keep) {
+    // Handles compare by slot and serial alone; one of another world keeps nothing here.
+    TANDREL_MISUSE_CHECK(keep.none() || keep.world == tag_, "a handle of another world");
+    if (!keep.none() && keep.world != tag_) keep = noone;
     for (Instance* i : order_)
         if (!(i->handle_ == keep)) i->active_ = false;
 }
@@ -197,14 +205,14 @@ void World::activateAll() {
 // ============================================================================ notifications
 
 void World::notify(Handle target, int n, Instance& sender) {
-    assert(n >= 0 && n < kNotifications && "a notification number out of range");
+    TANDREL_MISUSE_CHECK(n >= 0 && n < kNotifications, "a notification number out of range");
     if (n < 0 || n >= kNotifications) return;
     Instance* t = get(target);
     if (t && t->active()) t->onNotify(n, sender);
 }
 
 void World::notifyType(const TypeInfo& t, int n, Instance& sender) {
-    assert(n >= 0 && n < kNotifications && "a notification number out of range");
+    TANDREL_MISUSE_CHECK(n >= 0 && n < kNotifications, "a notification number out of range");
     if (n < 0 || n >= kNotifications) return;
     each(t, [&](Instance& i) {
         if (i.active()) i.onNotify(n, sender);
