@@ -133,9 +133,12 @@ Instance& World::place(const Placement& p) {
 }
 
 Instance* World::get(Handle h) const {
-    // The one check every lookup pays: a compare the next line needs anyway.
-    TANDREL_MISUSE_CHECK(h.none() || h.world == tag_, "a handle of another world");
-    if (h.none() || h.world != tag_ || h.slot >= slots_.size()) return nullptr;
+    // The one check every lookup pays, a compare the next line needs anyway. The tag is read
+    // once: reread after the report, it would keep the handle and the world alive across the
+    // call and cost every lookup the saving of registers.
+    const std::uint32_t tag = tag_;
+    TANDREL_MISUSE_CHECK(h.none() || h.world == tag, "a handle of another world");
+    if (h.none() || h.world != tag || h.slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.slot];
     if (s.serial != h.serial || !s.inst || s.inst->dead_) return nullptr;
     return s.inst.get();
