@@ -17,6 +17,22 @@ std::uint32_t tagOf(const void* world) {
     const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(world));
     return static_cast<std::uint32_t>(a ^ (a >> 32)) | 1u;
 }
+
+// The reports of the lookup and of the notifications, each out of line for the hot paths to
+// jump to: a report inline makes every call keep a stack frame for it, which costs a lookup
+// a few percent.
+[[gnu::cold, gnu::noinline]] Instance* foreignHandle(const char* function) {
+    reportMisuse("a handle of another world", __FILE__, __LINE__, function);
+    return nullptr;
+}
+
+[[gnu::cold, gnu::noinline]] void notificationOutOfRange(const char* function) {
+    reportMisuse("a notification number out of range", __FILE__, __LINE__, function);
+}
+
+bool foreign(Handle h, std::uint32_t tag) {
+    return !h.none() && h.world != tag;
+}
 }  // namespace
 
 World::World(const Services& services)
@@ -133,12 +149,10 @@ Instance& World::place(const Placement& p) {
 }
 
 Instance* World::get(Handle h) const {
-    // The one check every lookup pays, a compare the next line needs anyway. The tag is read
-    // once: reread after the report, it would keep the handle and the world alive across the
-    // call and cost every lookup the saving of registers.
-    const std::uint32_t tag = tag_;
-    TANDREL_MISUSE_CHECK(h.none() || h.world == tag, "a handle of another world");
-    if (h.none() || h.world != tag || h.slot >= slots_.size()) return nullptr;
+    // The check costs the one compare that the lookup needs anyway.
+    if (foreign(h, tag_)) [[unlikely]]
+        return foreignHandle("World::get");
+    if (h.none() || h.slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.slot];
     if (s.serial != h.serial || !s.inst || s.inst->dead_) return nullptr;
     return s.inst.get();
@@ -208,15 +222,20 @@ void World::activateAll() {
 // ============================================================================ notifications
 
 void World::notify(Handle target, int n, Instance& sender) {
-    TANDREL_MISUSE_CHECK(n >= 0 && n < kNotifications, "a notification number out of range");
-    if (n < 0 || n >= kNotifications) return;
+    if (n < 0 || n >= kNotifications) [[unlikely]]
+        return notificationOutOfRange("World::notify");
+    // Here as well as in get, so that the report is a jump here too.
+    if (foreign(target, tag_)) [[unlikely]] {
+        foreignHandle("World::notify");
+        return;
+    }
     Instance* t = get(target);
     if (t && t->active()) t->onNotify(n, sender);
 }
 
 void World::notifyType(const TypeInfo& t, int n, Instance& sender) {
-    TANDREL_MISUSE_CHECK(n >= 0 && n < kNotifications, "a notification number out of range");
-    if (n < 0 || n >= kNotifications) return;
+    if (n < 0 || n >= kNotifications) [[unlikely]]
+        return notificationOutOfRange("World::notifyType");
     each(t, [&](Instance& i) {
         if (i.active()) i.onNotify(n, sender);
     });

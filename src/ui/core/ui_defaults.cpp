@@ -142,7 +142,13 @@ void ui_defaults::onNotify(int number, Instance& /*sender*/) {
         case kClickSound:
             if (uiClickSound == -1) return;
             if (uiCallBackSound == 0) {
-                if (soundindex == 1) world().sound().play(uiClickSound, 1, false);
+                if (soundindex != 1) return;
+                // As with base pictures, a world without sounds (a logic test) plays any number
+                // to its fake.
+                const int sounds = world().sounds().count();
+                const bool known = sounds == 0 || (uiClickSound >= 0 && uiClickSound < sounds);
+                TANDREL_MISUSE_CHECK(known, "a click sound not in the world's sounds");
+                if (known) world().sound().play(uiClickSound, 1, false);
             } else if (uiCallBackSound == 1) {
                 clickRoutines(world()).call(uiClickSound, *this, soundindex);
             }

@@ -12,6 +12,7 @@
 #include "tandrel/kit/ui_combobox.h"
 #include "tandrel/kit/ui_dialog.h"
 #include "tandrel/kit/ui_listbox.h"
+#include "tandrel/runtime/sound_bank.h"
 #include "ui_fixture.h"
 
 namespace tandrel::test {
@@ -34,6 +35,12 @@ struct KitMisuse : UiTest {
     receiver& local = make<receiver>(0, 0);
     KitWorld other;
     receiver& away = other.world.create<receiver>(0, 0);
+
+    void addSound() {
+        SoundClip click;
+        click.name = "click";
+        p.world.sounds().add(std::move(click));
+    }
 };
 
 TEST_F(KitMisuse, EachCallReportsItsMisuseAndFallsBack) {
@@ -60,6 +67,15 @@ TEST_F(KitMisuse, EachCallReportsItsMisuseAndFallsBack) {
          [&] {
              button.startAnimation(1, 0, 30);
              return count<ui_ani_control>() == 0;
+         }},
+        {"a click sound not in the world's sounds", "a click sound not in the world's sounds",
+         "ui_defaults.cpp",
+         [&] {
+             addSound();
+             button.uiClickSound = 1;
+             button.clickSound();
+             button.uiClickSound = -1;
+             return p.sound.played().empty();
          }},
         {"an anchor of another world", "a handle of another world", "world.cpp",
          [&] {
@@ -113,6 +129,11 @@ TEST_F(KitMisuse, RightUseReportsNothing) {
     button.uiAnchor = local.handle();
     button.uiEventObject = local.handle();
     button.reportEvent(ui_defaults::Reach::instanceOrType);
+    button.uiClickSound = 0;
+    button.clickSound();  // a world without sounds plays any number to its fake
+    addSound();
+    button.clickSound();
+    EXPECT_EQ(p.sound.played(), std::vector<int>({0, 0}));
     button.startAnimation(ease_kind::pulse, 0, 30);
     button.setBaseImage(p.world.pictures().idOf("ui_label"));
     button.setBaseImage(noImage);
