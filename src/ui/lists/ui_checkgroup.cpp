@@ -15,7 +15,7 @@ bool ui_checkgroup::isTicked(int row) const {
     TANDREL_MISUSE_CHECK(row >= 0, "a row number below zero");
     if (row < 0) return false;
     if (uiMultiSelect == 1)
-        return row >= 0 && row < static_cast<int>(itemschecked.size()) && itemschecked[row] != 0;
+        return row < static_cast<int>(itemschecked.size()) && itemschecked[row] != 0;
     return itemindex == row;
 }
 
