@@ -4,6 +4,7 @@
 
 #include "tandrel/runtime/canvas.h"
 #include "tandrel/runtime/degrees.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/path.h"
 #include "tandrel/runtime/report_writer.h"
 #include "tandrel/runtime/world.h"
@@ -89,6 +90,8 @@ void Instance::applyMotion() {
 
 void Instance::startPath(int id, double speed, PathEnd end, bool absolute) {
     const Path* p = world_ ? world_->paths().find(id) : nullptr;
+    // Path numbers come from the world's paths (add, idOf); endPath stops a run.
+    TANDREL_MISUSE_CHECK(p || !world_, "a path number not in the world's paths");
     if (!p) return;
     pathId_ = id;
     pathSpeed = speed;

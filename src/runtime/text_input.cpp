@@ -1,11 +1,17 @@
 #include "tandrel/runtime/text_input.h"
 
 #include "tandrel/runtime/instance.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/world.h"
 
 namespace tandrel {
 
 void TextInput::add(const Instance& control, const TextInputField& field) {
+    // The list reads the field only while the control's handle names a live instance, which
+    // is safe only when the two are one object.
+    const bool oneObject = dynamic_cast<const void*>(&control) == dynamic_cast<const void*>(&field);
+    TANDREL_MISUSE_CHECK(oneObject, "a text field that is not its control");
+    if (!oneObject) return;
     const Handle h = control.handle();
     for (const Field& f : fields_)
         if (f.control == h) return;

@@ -1,10 +1,10 @@
 #include "tandrel/runtime/world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "tandrel/runtime/canvas.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/null_canvas.h"
 #include "tandrel/runtime/text_dialog.h"
 
@@ -16,6 +16,22 @@ namespace {
 std::uint32_t tagOf(const void* world) {
     const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(world));
     return static_cast<std::uint32_t>(a ^ (a >> 32)) | 1u;
+}
+
+// The reports of the lookup and of the notifications, each out of line for the hot paths to
+// jump to: a report inline makes every call keep a stack frame for it, which costs a lookup
+// a few percent.
+[[gnu::cold, gnu::noinline]] Instance* foreignHandle(const char* function) {
+    reportMisuse("a handle of another world", __FILE__, __LINE__, function);
+    return nullptr;
+}
+
+[[gnu::cold, gnu::noinline]] void notificationOutOfRange(const char* function) {
+    reportMisuse("a notification number out of range", __FILE__, __LINE__, function);
+}
+
+bool foreign(Handle h, std::uint32_t tag) {
+    return !h.none() && h.world != tag;
 }
 }  // namespace
 
@@ -51,6 +67,10 @@ void World::fixSeed(std::uint64_t seed) {
 // ============================================================================ rooms
 
 void World::addRoom(RoomDef room) {
+    // An empty name is how the world tells that no room is running or pending: such a room
+    // could never be gone to.
+    TANDREL_MISUSE_CHECK(!room.name.empty(), "a room without a name");
+    if (room.name.empty()) return;
     std::string name = room.name;
     rooms_[name] = std::move(room);
 }
@@ -129,8 +149,10 @@ Instance& World::place(const Placement& p) {
 }
 
 Instance* World::get(Handle h) const {
-    assert((h.none() || h.world == tag_) && "a handle of another world");
-    if (h.none() || h.world != tag_ || h.slot >= slots_.size()) return nullptr;
+    // The check costs the one compare that the lookup needs anyway.
+    if (foreign(h, tag_)) [[unlikely]]
+        return foreignHandle("World::get");
+    if (h.none() || h.slot >= slots_.size()) return nullptr;
     const Slot& s = slots_[h.slot];
     if (s.serial != h.serial || !s.inst || s.inst->dead_) return nullptr;
     return s.inst.get();
@@ -186,6 +208,9 @@ void World::activate(Handle h) {
 }
 
 void World::deactivateAllExcept(Handle keep) {
+    // Handles compare by slot and serial alone; one of another world keeps nothing here.
+    TANDREL_MISUSE_CHECK(keep.none() || keep.world == tag_, "a handle of another world");
+    if (!keep.none() && keep.world != tag_) keep = noone;
     for (Instance* i : order_)
         if (!(i->handle_ == keep)) i->active_ = false;
 }
@@ -197,15 +222,20 @@ void World::activateAll() {
 // ============================================================================ notifications
 
 void World::notify(Handle target, int n, Instance& sender) {
-    assert(n >= 0 && n < kNotifications && "a notification number out of range");
-    if (n < 0 || n >= kNotifications) return;
+    if (n < 0 || n >= kNotifications) [[unlikely]]
+        return notificationOutOfRange("World::notify");
+    // Here as well as in get, so that the report is a jump here too.
+    if (foreign(target, tag_)) [[unlikely]] {
+        foreignHandle("World::notify");
+        return;
+    }
     Instance* t = get(target);
     if (t && t->active()) t->onNotify(n, sender);
 }
 
 void World::notifyType(const TypeInfo& t, int n, Instance& sender) {
-    assert(n >= 0 && n < kNotifications && "a notification number out of range");
-    if (n < 0 || n >= kNotifications) return;
+    if (n < 0 || n >= kNotifications) [[unlikely]]
+        return notificationOutOfRange("World::notifyType");
     each(t, [&](Instance& i) {
         if (i.active()) i.onNotify(n, sender);
     });

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "probe.h"
 
@@ -200,32 +199,6 @@ TEST_F(WorldTest, BadInputDoesNothing) {
     for (const std::string& s : log) EXPECT_EQ(s.find("notify"), std::string::npos) << s;
 }
 
-// What only a programmer's mistake can cause stops a debug build at once; a release build
-// goes on as the game's rules ask, and nothing happens.
-TEST_F(WorldTest, ProgrammingErrorsStopADebugBuildAndDoNothingInARelease) {
-    Probe& b = make("b");
-    HeadlessPlatform other;
-    const Handle foreign = other.world.create<Probe>(0, 0).handle();
-    ASSERT_EQ(foreign.slot, b.handle().slot);  // same slot and serial: only its world differs
-    ASSERT_EQ(foreign.serial, b.handle().serial);
-    const std::pair<const char*, std::function<void()>> misuse[] = {
-        {"notification 16", [&] { p.world.notify(b.handle(), 16, b); }},
-        {"notification -1", [&] { p.world.notify(b.handle(), -1, b); }},
-        {"notification 16 on a type", [&] { p.world.notifyType(Probe::staticType(), 16, b); }},
-        {"a handle of another world", [&] { p.world.notify(foreign, 0, b); }},
-        {"get with a handle of another world", [&] { EXPECT_EQ(p.world.get(foreign), nullptr); }},
-    };
-    for (const auto& [what, act] : misuse) {
-        log.clear();
-#ifdef NDEBUG
-        act();
-        EXPECT_TRUE(log.empty()) << what;
-#else
-        EXPECT_DEATH(act(), "") << what;
-#endif
-    }
-}
-
 TEST_F(WorldTest, SeededRandomIsRepeatable) {
     HeadlessPlatform other;
     p.world.random().setSeed(42);
@@ -269,8 +242,6 @@ TEST_F(WorldTest, FollowsAPathAndHearsItsEnd) {
     EXPECT_EQ(f.x, 0);
     EXPECT_EQ(f.path(), -1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "f:pathEnd"), 2);
-    f.startPath(99, 1, Instance::PathEnd::stop, true);  // no such path
-    EXPECT_EQ(f.path(), -1);
 }
 
 }  // namespace

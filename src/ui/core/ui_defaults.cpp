@@ -1,9 +1,8 @@
 #include "tandrel/kit/ui_defaults.h"
 
-#include <cassert>
-
 #include "tandrel/kit/click_routines.h"
 #include "tandrel/kit/ui_ani_control.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/report_writer.h"
 #include "tandrel/runtime/world.h"
 #include "ui/core/pointer_blocks.h"
@@ -49,7 +48,8 @@ void ui_defaults::onCreate() {
     // A control that has no box by design (the swipe detector) names no picture.
     const char* name = baseImageName();
     sprite = name ? world().pictures().idOf(name) : noImage;
-    assert((!name || sprite != noImage || world().pictures().count() == 0) && "no base picture");
+    TANDREL_MISUSE_CHECK(!name || sprite != noImage || world().pictures().count() == 0,
+                         "no base picture");
     uiOrigXscale = imageXscale;
     uiOrigYscale = imageYscale;
     const Box b = box();
@@ -62,6 +62,9 @@ void ui_defaults::onCreate() {
 }
 
 void ui_defaults::setBaseImage(ImageId image) {
+    // An image the bank does not have gives no box, as no image does.
+    TANDREL_MISUSE_CHECK(image == noImage || world().pictures().find(image),
+                         "a base image not in the world's pictures");
     sprite = image;
     const Box b = box();
     uiOrigWidth = b.width;
@@ -139,7 +142,13 @@ void ui_defaults::onNotify(int number, Instance& /*sender*/) {
         case kClickSound:
             if (uiClickSound == -1) return;
             if (uiCallBackSound == 0) {
-                if (soundindex == 1) world().sound().play(uiClickSound, 1, false);
+                if (soundindex != 1) return;
+                // As with base pictures, a world without sounds (a logic test) plays any number
+                // to its fake.
+                const int sounds = world().sounds().count();
+                const bool known = sounds == 0 || (uiClickSound >= 0 && uiClickSound < sounds);
+                TANDREL_MISUSE_CHECK(known, "a click sound not in the world's sounds");
+                if (known) world().sound().play(uiClickSound, 1, false);
             } else if (uiCallBackSound == 1) {
                 clickRoutines(world()).call(uiClickSound, *this, soundindex);
             }
@@ -181,6 +190,11 @@ void ui_defaults::applySizeRequests() {
 // ============================================================================ animations
 
 void ui_defaults::startAnimation(int kind, int curve, double duration) {
+    // A controller of no kind would run its whole duration and change nothing.
+    const bool known =
+        kind == ease_kind::move || (kind >= ease_kind::pulse && kind <= ease_kind::hoverZoomOut);
+    TANDREL_MISUSE_CHECK(known, "an animation kind that does not exist");
+    if (!known) return;
     EaseKind = kind;
     uiEaseType = curve;
     uiEaseDur = duration;

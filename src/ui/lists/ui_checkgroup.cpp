@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include "tandrel/kit/ui_checkbox.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/report_writer.h"
 #include "tandrel/runtime/world.h"
 
 namespace tandrel {
 
 bool ui_checkgroup::isTicked(int row) const {
+    // Row -1 would read as ticked in single-choice mode whenever nothing is chosen.
+    TANDREL_MISUSE_CHECK(row >= 0, "a row number below zero");
+    if (row < 0) return false;
     if (uiMultiSelect == 1)
-        return row >= 0 && row < static_cast<int>(itemschecked.size()) && itemschecked[row] != 0;
+        return row < static_cast<int>(itemschecked.size()) && itemschecked[row] != 0;
     return itemindex == row;
 }
 

@@ -6,6 +6,7 @@
 #include "tandrel/kit/ui_checkbox.h"
 #include "tandrel/kit/ui_editbox.h"
 #include "tandrel/kit/ui_label.h"
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/report_writer.h"
 #include "tandrel/runtime/world.h"
 #include "ui/core/modal_request.h"
@@ -19,6 +20,8 @@ constexpr Color kCheckColor = 32768;    // dark green
 }  // namespace
 
 std::string ui_dialog::buttonName(int i) {
+    // The name is still made, and names no button of a dialog.
+    TANDREL_MISUSE_CHECK(i >= 1 && i <= kButtons, "a dialog button number out of range");
     return "button" + std::to_string(i);
 }
 

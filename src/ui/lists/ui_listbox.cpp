@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tandrel/runtime/misuse.h"
 #include "tandrel/runtime/world.h"
 
 namespace tandrel {
@@ -29,7 +30,9 @@ void ui_listbox::openAsDropDown(const ui_defaults& combo, const std::vector<std:
     if (spriteHeight() > 0) uiOrigYscale = imageYscale = height / spriteHeight();
     uiOrigWidth = boxWidth();
     uiOrigHeight = uiCurHeight = boxHeight();
-    uiComboID = combo.handle();
+    // A combobox of another world could never hear the pick: the list reports to none.
+    TANDREL_MISUSE_CHECK(&combo.world() == &world(), "a combobox of another world");
+    uiComboID = &combo.world() == &world() ? combo.handle() : noone;
     uiAlpha = 0;
     uiFadeIn = 1;
 }
