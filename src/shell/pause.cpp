@@ -1,5 +1,8 @@
 #include "shell/pause.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/globals.h"
 #include "tandrel/kit/show_msg.h"
 #include "tandrel/runtime/canvas.h"
@@ -11,6 +14,16 @@ void pause::onCreate() {
     sprite = world().pictures().idOf("pause_button");
     persistent = true;
     depth = -1000;  // in front of the game; its message bubble goes in front of it
+}
+
+bool pause::onButton(double bx, double by, const InputState& input, double px, double py) {
+    const double half = std::max(kButtonSize, input.touchTarget()) / 2;
+    const double cx = bx + kButtonSize / 2, cy = by + kButtonSize / 2;
+    return std::fabs(px - cx) <= half && std::fabs(py - cy) <= half;
+}
+
+bool pause::containsPoint(double px, double py) const {
+    return onButton(x, y, world().input(), px, py);
 }
 
 void pause::onPointerPress() {

@@ -17,6 +17,12 @@ class InputState {
     // --- fed by the front end ---------------------------------------------------------------
     void pointerMove(double x, double y);
     void pointerDown();
+    /// A press by a finger: press areas sized for fingers are at least `target` room pixels
+    /// square until the next press (the front end knows its scale: kTouchTarget points).
+    void touchDown(double target);
+    /// The least touch target, in screen points (CSS pixels on the web): the larger of the
+    /// platforms' minimums (44 and 48).
+    static constexpr double kTouchTarget = 48;
     void pointerUp();
     /// Notches: positive up, negative down. A frame's sum saturates at kWheelLimit either way,
     /// so a flood of notches can neither overflow nor come out as an absurd scroll.
@@ -36,6 +42,10 @@ class InputState {
     bool pointerPressed() const { return pressed_; }    // went down in this frame
     bool pointerHeld() const { return held_; }          // is down now
     bool pointerReleased() const { return released_; }  // went up in this frame
+    /// The press held or last released was a finger's; the least side of its press areas in
+    /// room pixels (0 for the mouse, whose press areas are the shapes drawn).
+    bool pointerTouch() const { return touchTarget_ > 0; }
+    double touchTarget() const { return touchTarget_; }
     int wheelNotches() const { return wheel_; }
     bool keyPressed(int code) const { return valid(code) && pressedKeys_[code]; }
     bool keyHeld(int code) const { return valid(code) && heldKeys_[code]; }
@@ -56,6 +66,7 @@ class InputState {
     struct PointerEvent {
         enum Kind { Move, Down, Up } kind;
         double x, y;
+        double touchTarget = 0;  ///< a press's: 0 for the mouse
     };
     void applyPointer(const PointerEvent& e);
 
@@ -67,6 +78,7 @@ class InputState {
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
+    double touchTarget_ = 0;
     std::vector<PointerEvent> deferred_;  ///< after this frame's release, for the next frame
     int wheel_ = 0;
     bool shift_ = false;
