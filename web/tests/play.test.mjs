@@ -133,7 +133,7 @@ describe('the leaderboard panel', () => {
         }
         return { mean: devs.reduce((a, b) => a + b, 0) / devs.length, worst: Math.min(...devs) };
       }, { x: panel.boxX, y: panel.boxY, w: panel.boxWidth, h: panel.boxHeight });
-      // Red, green and blue summed: a seam made these -1.2 to -2.3 and -10 to -13.
+      // Red, green and blue summed: the seam made the mean -1.2 to -3.0, the worst -10 to -13.
       assert.ok(found.mean > -0.75, `mean ${found.mean}`);
       assert.ok(found.worst > -6, `worst ${found.worst}`);
       await context.close();
