@@ -225,12 +225,14 @@ void game::onGlobalRelease() {
 void game::jump(bool byPointer) {
     World& w = world();
     if (Instance* p = pauseObject()) {
-        const double px = w.input().pointerX(), py = w.input().pointerY();
-        if (byPointer && pause::onButton(p->x, p->y, w.input(), px, py)) return;
+        // A release that ended a pause is spent first, wherever it lands: left for later, it
+        // would swallow the next jump.
         if (auto* pz = World::cast<pause>(p); pz && pz->just_unpaused) {
-            pz->just_unpaused = 0;  // this release ended a pause
+            pz->just_unpaused = 0;
             return;
         }
+        const double px = w.input().pointerX(), py = w.input().pointerY();
+        if (byPointer && pause::onButton(p->x, p->y, w.input(), px, py)) return;
     }
     if (auto* hint = w.get<ui_label>(tapHint); hint && hint->uiVisible) {
         hint->uiVisible = 0;

@@ -27,8 +27,9 @@ bool pause::containsPoint(double px, double py) const {
 }
 
 void pause::onPointerPress() {
-    // A hidden button (the menu is showing) does not pause.
-    if (!visible) return;
+    // A hidden button (the menu is showing) does not pause; a press on it during a pause ends
+    // the pause (in the step) like any press, rather than start the next one.
+    if (!visible || globals(world()).game_paused == 1) return;
     user_paused = 1;
     setTimer(kStartTimer, 1);
 }

@@ -76,5 +76,36 @@ TEST(Pause, TheButtonTakesAFingerBesideItAndTheMouseOnItOnly) {
     }
 }
 
+// During a pause a tap on the button, as anywhere, ends it, and the next release elsewhere
+// jumps: the tap neither starts another pause nor leaves its release to swallow that jump.
+TEST(Pause, ATapOnTheButtonEndsAPauseAndTheNextReleaseJumps) {
+    HeadlessPlatform p;
+    AppHost app(p.host);
+    app.start("game");
+    World& w = p.world;
+    pause& button = w.create<pause>(kButtonLeft, kButtonTop);
+    globals(w).game_pause_object = button.handle();
+    game* g = w.first<game>();
+    ASSERT_NE(g, nullptr);
+    w.notify(g->handle(), game::kStartGame, *g);
+    button.visible = true;
+    p.frame();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        p.tap(42, kMid);
+        p.frames(2);
+        ASSERT_EQ(globals(w).game_paused, 1);
+        p.move(30, kMid);
+        w.input().touchDown(InputState::kTouchTarget * kUpright);  // in the area, off the square
+        p.frame();
+        p.release(30, kMid);
+        p.frames(3);
+        EXPECT_EQ(globals(w).game_paused, 0);
+    }
+    p.tap(400, 240);
+    p.frames(2);
+    EXPECT_EQ(w.get<toy>(g->curToy)->onVine, 0);
+}
+
 }  // namespace
 }  // namespace tandrel
