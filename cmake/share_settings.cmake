@@ -1,17 +1,57 @@
 # Addresses and ids of the sharing and leaderboard services: settings of the build, so a
 # release can carry its own without a change to the code.
-set(TANDREL_SHARE_LINK "https://tandrel.example/play" CACHE STRING "Short link in the share texts")
-set(TANDREL_REFERRER_SITE "tandrel.example" CACHE STRING "Host name of the maker's web site")
-set(TANDREL_FACEBOOK_APP_ID "104729385016273" CACHE STRING "Facebook app id (15 digits)")
-set(TANDREL_FB_PICTURE "https://tandrel.example/share.png" CACHE STRING "Picture of a Facebook post")
-set(TANDREL_FB_LINK "https://tandrel.example/" CACHE STRING "The game's web page")
-set(TANDREL_LEADERBOARD_ID "CgkIt4ndr3lBoard01" CACHE STRING "Leaderboard id (18 characters)")
-set(TANDREL_TWITTER_INTENT "https://twitter.com/intent/tweet" CACHE STRING "Tweet page")
-set(TANDREL_FACEBOOK_FEED "https://www.facebook.com/dialog/feed" CACHE STRING "Web feed dialog")
+set(TANDREL_SHARE_SETTINGS)
+set(TANDREL_SHARE_STAND_INS)
+# A setting and its default; a stand-in is a default no release may keep (the maker's site,
+# made-up ids), where the services' own addresses are real.
+macro(tandrel_share_setting name default doc)
+  set(${name} "${default}" CACHE STRING "${doc}")
+  list(APPEND TANDREL_SHARE_SETTINGS ${name})
+  if("${ARGN}" STREQUAL "STAND_IN")
+    set(TANDREL_STAND_IN_${name} "${default}")
+    list(APPEND TANDREL_SHARE_STAND_INS ${name})
+  endif()
+endmacro()
+tandrel_share_setting(TANDREL_SHARE_LINK "https://tandrel.example/play"
+                      "Short link in the share texts" STAND_IN)
+tandrel_share_setting(TANDREL_REFERRER_SITE "tandrel.example"
+                      "Host name of the maker's web site" STAND_IN)
+tandrel_share_setting(TANDREL_FACEBOOK_APP_ID "104729385016273"
+                      "Facebook app id (15 digits)" STAND_IN)
+tandrel_share_setting(TANDREL_FB_PICTURE "https://tandrel.example/share.png"
+                      "Picture of a Facebook post" STAND_IN)
+tandrel_share_setting(TANDREL_FB_LINK "https://tandrel.example/" "The game's web page" STAND_IN)
+tandrel_share_setting(TANDREL_LEADERBOARD_ID "CgkIt4ndr3lBoard01"
+                      "Leaderboard id (18 characters)" STAND_IN)
+tandrel_share_setting(TANDREL_TWITTER_INTENT "https://twitter.com/intent/tweet" "Tweet page")
+tandrel_share_setting(TANDREL_FACEBOOK_FEED "https://www.facebook.com/dialog/feed"
+                      "Web feed dialog")
 
-set(TANDREL_SHARE_SETTINGS TANDREL_SHARE_LINK TANDREL_REFERRER_SITE TANDREL_FACEBOOK_APP_ID
-    TANDREL_FB_PICTURE TANDREL_FB_LINK TANDREL_LEADERBOARD_ID TANDREL_TWITTER_INTENT
-    TANDREL_FACEBOOK_FEED)
+# A release that still has stand-ins would share links to a site that is not the game's and
+# post under an app that does not exist: its configuration says so once, naming them. A
+# setting still on the example domain counts as a stand-in too.
+function(tandrel_check_release_share_settings build_type)
+  if(NOT build_type MATCHES "^(Release|MinSizeRel)$")
+    return()
+  endif()
+  set(left)
+  foreach(name ${TANDREL_SHARE_STAND_INS})
+    if("${${name}}" STREQUAL "${TANDREL_STAND_IN_${name}}" OR "${${name}}" MATCHES "tandrel\\.example")
+      list(APPEND left ${name})
+    endif()
+  endforeach()
+  if(left)
+    list(JOIN left ", " names)
+    message(WARNING "A ${build_type} build with share settings still at their stand-ins: "
+                    "${names}. Set each with -D<NAME>=<value> (docs/web.md).")
+  endif()
+endfunction()
+tandrel_check_release_share_settings("${CMAKE_BUILD_TYPE}")
+
+# A script (the settings' test) reads the settings and their check alone.
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
 
 # Writes the settings as C++ string literals into `file`: a quote or a backslash is escaped,
 # so any setting builds and the code reads it as it was given; a line break, which no address

@@ -92,5 +92,7 @@ build_web() {
     # shellcheck disable=SC2046
     log=$(emcmake cmake -S "$ROOT" -B "$ROOT/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel $(werror_args) 2>&1) ||
         { echo "$log" >&2; return 1; }
+    # The configuration's warnings (a release with stand-in share settings) still show.
+    printf '%s\n' "$log" | awk '/^CMake Warning/ { w = 1 } w { print } /^$/ { w = 0 }' >&2
     cmake --build "$ROOT/build-web" -j "$(jobs_count)"
 }

@@ -58,6 +58,7 @@ void AppHost::setAutoplay(bool on) {
         player_ = std::make_unique<PlayerFeed>(world());
         host_.addFeed(*player_);
     } else {
+        player_->player.letGo();
         host_.removeFeed(*player_);
         player_.reset();
     }

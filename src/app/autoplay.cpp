@@ -114,6 +114,12 @@ void AutoplayPlayer::afterFrame() {
     }
 }
 
+void AutoplayPlayer::letGo() {
+    if (!holding_ && !pressingPlay_) return;
+    world_.input().pointerUp();
+    holding_ = pressingPlay_ = false;
+}
+
 void AutoplayPlayer::startGame() {
     InputState& input = world_.input();
     ui_defaults* play = findControl(world_, menu::kPlay);

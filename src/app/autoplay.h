@@ -54,6 +54,9 @@ class AutoplayPlayer {
 
     // Looks at the world after a frame and gives the input for the next one.
     void afterFrame();
+    // Lifts its finger if it is down, so that a player stopped mid-press leaves no press
+    // held: the next real press is then a new one.
+    void letGo();
 
     int gamesStarted() const { return gamesStarted_; }
     // Where the player keeps its finger: away from the pause button.

@@ -33,7 +33,6 @@ constexpr double kSpawnGap = 275;
 constexpr int kMaxSpawnBonus = 50;
 constexpr double kScrollDamping = 0.85;
 constexpr int kFarLayerDivisor = 6;
-constexpr double kPauseButtonSize = 20;
 constexpr int kEndHaptic = 41;
 constexpr int kHapticFrames = 30;
 constexpr int kLeaderboardMinimum = 10;
@@ -226,14 +225,14 @@ void game::onGlobalRelease() {
 void game::jump(bool byPointer) {
     World& w = world();
     if (Instance* p = pauseObject()) {
-        const double px = w.input().pointerX(), py = w.input().pointerY();
-        if (byPointer && px >= p->x && px <= p->x + kPauseButtonSize && py >= p->y &&
-            py <= p->y + kPauseButtonSize)
-            return;
+        // A release that ended a pause is spent first, wherever it lands: left for later, it
+        // would swallow the next jump.
         if (auto* pz = World::cast<pause>(p); pz && pz->just_unpaused) {
-            pz->just_unpaused = 0;  // this release ended a pause
+            pz->just_unpaused = 0;
             return;
         }
+        const double px = w.input().pointerX(), py = w.input().pointerY();
+        if (byPointer && pause::onButton(p->x, p->y, w.input(), px, py)) return;
     }
     if (auto* hint = w.get<ui_label>(tapHint); hint && hint->uiVisible) {
         hint->uiVisible = 0;

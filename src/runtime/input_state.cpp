@@ -1,6 +1,7 @@
 #include "tandrel/runtime/input_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tandrel/runtime/utf8.h"
 
@@ -12,6 +13,11 @@ void InputState::pointerMove(double x, double y) {
 
 void InputState::pointerDown() {
     applyPointer({PointerEvent::Down, x_, y_});
+}
+
+void InputState::touchDown(double target) {
+    // A target that is not a positive finite number is no finger's.
+    applyPointer({PointerEvent::Down, x_, y_, std::isfinite(target) && target > 0 ? target : 0});
 }
 
 void InputState::pointerUp() {
@@ -37,6 +43,7 @@ void InputState::applyPointer(const PointerEvent& e) {
             if (held_) return;
             held_ = true;
             pressed_ = true;
+            touchTarget_ = e.touchTarget;
             break;
         case PointerEvent::Up:
             if (!held_) return;

@@ -1,5 +1,8 @@
 #include "shell/pause.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/globals.h"
 #include "tandrel/kit/show_msg.h"
 #include "tandrel/runtime/canvas.h"
@@ -13,9 +16,20 @@ void pause::onCreate() {
     depth = -1000;  // in front of the game; its message bubble goes in front of it
 }
 
+bool pause::onButton(double bx, double by, const InputState& input, double px, double py) {
+    const double half = std::max(kButtonSize, input.touchTarget()) / 2;
+    const double cx = bx + kButtonSize / 2, cy = by + kButtonSize / 2;
+    return std::fabs(px - cx) <= half && std::fabs(py - cy) <= half;
+}
+
+bool pause::containsPoint(double px, double py) const {
+    return onButton(x, y, world().input(), px, py);
+}
+
 void pause::onPointerPress() {
-    // A hidden button (the menu is showing) does not pause.
-    if (!visible) return;
+    // A hidden button (the menu is showing) does not pause; a press on it during a pause ends
+    // the pause (in the step) like any press, rather than start the next one.
+    if (!visible || globals(world()).game_paused == 1) return;
     user_paused = 1;
     setTimer(kStartTimer, 1);
 }

@@ -71,5 +71,33 @@ TEST(AppHost, StoppedOrGoneTheHostLeavesNoPlayerBehind) {
     EXPECT_EQ(globals(p.world).inGame, 0);
 }
 
+// A player stopped while its finger is down (riding a vine, or in the middle of its tap on
+// Play) lifts it: the next press of a real finger is a new press, as the game needs it.
+TEST(AppHost, StoppingThePlayerLiftsItsFinger) {
+    HeadlessPlatform p;
+    AppHost app(p.host);
+    app.fixSeed(3);
+    app.start("game");
+    app.setAutoplay(true);
+    bool stoppedMidTap = false, stoppedRiding = false;
+    for (int i = 0; i < 600 && !(stoppedMidTap && stoppedRiding); ++i) {
+        p.frame();
+        if (!p.world.input().pointerHeld()) continue;
+        bool& which = globals(p.world).inGame ? stoppedRiding : stoppedMidTap;
+        if (which) continue;
+        which = true;
+        app.setAutoplay(false);
+        p.frame();
+        EXPECT_FALSE(p.world.input().pointerHeld()) << "in game: " << globals(p.world).inGame;
+        p.world.input().pointerDown();
+        EXPECT_TRUE(p.world.input().pointerPressed());
+        p.world.input().pointerUp();
+        p.frame();
+        app.setAutoplay(true);
+    }
+    EXPECT_TRUE(stoppedMidTap);
+    EXPECT_TRUE(stoppedRiding);
+}
+
 }  // namespace
 }  // namespace tandrel

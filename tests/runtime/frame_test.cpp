@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "probe.h"
@@ -71,6 +72,28 @@ TEST_F(Fixture, APressAfterAReleaseInOneFrameWaitsForTheNextFrame) {
     p.release(105, 105);
     p.frame();
     EXPECT_EQ(only("a:r"), (Log{"a:release"}));
+}
+
+// A finger's press area goes with its press, in order: a mouse press after a finger's tap
+// in one frame waits, and is the mouse's when it comes. A bad target is no finger's.
+TEST_F(Fixture, ATouchTargetGoesWithItsPress) {
+    InputState& in = p.world.input();
+    in.touchDown(30);
+    EXPECT_TRUE(in.pointerTouch());
+    EXPECT_EQ(in.touchTarget(), 30);
+    in.pointerUp();
+    in.pointerDown();                 // waits for the next frame
+    EXPECT_EQ(in.touchTarget(), 30);  // this frame's release is the finger's
+    p.frame();
+    EXPECT_TRUE(in.pointerPressed());
+    EXPECT_FALSE(in.pointerTouch());
+    EXPECT_EQ(in.touchTarget(), 0);
+    for (const double bad : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
+        in.pointerUp();
+        p.frame();
+        in.touchDown(bad);
+        EXPECT_FALSE(in.pointerTouch()) << bad;
+    }
 }
 
 TEST_F(Fixture, KeysGoDownAreHeldAndGoUp) {

@@ -41,7 +41,7 @@ class DesktopWindow {
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void pointerAt(double windowX, double windowY);
-    void pointerDown();
+    void pointerDown(bool finger = false);
     void paste();  ///< Ctrl+V: the clipboard joins the typed characters
     void fitScreen();
     void present();

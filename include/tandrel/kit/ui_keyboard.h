@@ -131,7 +131,8 @@ class ui_keyboard : public ui_defaults {
 
     /// Up, or on its way up: shown until hidden.
     bool shown() const { return shown_; }
-    /// The focused control when it is an edit box itself (not a type derived from it).
+    /// The focused control when it is an edit box itself (not a type derived from it) that
+    /// types with the board (uiPopupKeyboard 1).
     ui_editbox* focusedEditbox() const;
 
     void report(ReportWriter& out) const override;

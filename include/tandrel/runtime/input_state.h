@@ -22,6 +22,12 @@ class InputState {
     void pointerMove(double x, double y);
     /// The primary pointer went down where it is; ignored while it is down.
     void pointerDown();
+    /// A press by a finger: press areas sized for fingers are at least `target` room pixels
+    /// square until the next press (the front end knows its scale: kTouchTarget points).
+    void touchDown(double target);
+    /// The least touch target, in screen points (CSS pixels on the web): the larger of the
+    /// platforms' minimums (44 and 48).
+    static constexpr double kTouchTarget = 48;
     /// The primary pointer went up; ignored while it is up.
     void pointerUp();
     /// The wheel turned by notches: positive up, negative down. A frame's sum saturates at
@@ -55,6 +61,11 @@ class InputState {
     bool pointerHeld() const { return held_; }
     /// Whether the primary pointer went up in this frame.
     bool pointerReleased() const { return released_; }
+    /// The press held or last released was a finger's (see touchTarget()).
+    bool pointerTouch() const { return touchTarget_ > 0; }
+    /// The least side of a finger's press areas in room pixels; 0 for the mouse, whose press
+    /// areas are the shapes drawn.
+    double touchTarget() const { return touchTarget_; }
     /// The wheel's notches in this frame: positive up, negative down.
     int wheelNotches() const { return wheel_; }
     /// Whether the key went down in this frame.
@@ -82,6 +93,7 @@ class InputState {
     struct PointerEvent {
         enum Kind { Move, Down, Up } kind;
         double x, y;
+        double touchTarget = 0;  ///< a press's: 0 for the mouse
     };
     void applyPointer(const PointerEvent& e);
 
@@ -93,6 +105,7 @@ class InputState {
 
     double x_ = 0, y_ = 0;
     bool pressed_ = false, held_ = false, released_ = false;
+    double touchTarget_ = 0;
     std::vector<PointerEvent> deferred_;  ///< after this frame's release, for the next frame
     int wheel_ = 0;
     bool shift_ = false;

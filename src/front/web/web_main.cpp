@@ -53,12 +53,17 @@ EMSCRIPTEN_KEEPALIVE int tandrel_in_game() {
     return app && app->inGame() ? 1 : 0;
 }
 
-// kind: 0 move, 1 press, 2 release; coordinates in room pixels.
-EMSCRIPTEN_KEEPALIVE void tandrel_pointer(int kind, double x, double y) {
+// kind: 0 move, 1 press, 2 release; coordinates in room pixels. touch: for a finger's
+// press, the room pixels a CSS pixel is (the letterbox's scale), which sizes its press areas;
+// 0 for the mouse.
+EMSCRIPTEN_KEEPALIVE void tandrel_pointer(int kind, double x, double y, double touch) {
     if (!app) return;
     auto& in = app->world().input();
     in.pointerMove(x, y);
-    if (kind == 1) in.pointerDown();
+    if (kind == 1 && touch > 0)
+        in.touchDown(tandrel::InputState::kTouchTarget * touch);
+    else if (kind == 1)
+        in.pointerDown();
     if (kind == 2) in.pointerUp();
 }
 

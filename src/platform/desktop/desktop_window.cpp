@@ -126,12 +126,19 @@ void DesktopWindow::pointerAt(double windowX, double windowY) {
     world_.input().pointerMove(lb.roomX(windowX), lb.roomY(windowY));
 }
 
-void DesktopWindow::pointerDown() {
+void DesktopWindow::pointerDown(bool finger) {
     InputState& in = world_.input();
     if (services_.prompt.press(in.pointerX(), in.pointerY(), world_.roomWidth(),
                                world_.roomHeight()))
         return;
-    in.pointerDown();
+    if (!finger) {
+        in.pointerDown();
+        return;
+    }
+    // Window units are the screen's points: a finger's press areas are sized in them.
+    const Letterbox lb =
+        Letterbox::fit(world_.roomWidth(), world_.roomHeight(), windowW_, windowH_);
+    in.touchDown(InputState::kTouchTarget / (lb.scale > 0 ? lb.scale : 1));
 }
 
 void DesktopWindow::paste() {
@@ -207,7 +214,7 @@ void DesktopWindow::handle(const SDL_Event& e) {
             if (finger_) break;
             finger_ = e.tfinger.fingerId;
             pointerAt(e.tfinger.x * windowW_, e.tfinger.y * windowH_);
-            pointerDown();
+            pointerDown(true);
             break;
         case SDL_FINGERMOTION:
             if (finger_ == e.tfinger.fingerId)

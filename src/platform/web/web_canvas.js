@@ -219,21 +219,34 @@ var TC = {
 
   // Shading from the centre to the edge along every ray, as a fan of triangles each filled
   // with the linear gradient from the centre to its edge. Neighbouring triangles agree on
-  // their shared ray, so each is widened a little under a clip to hide the seams.
+  // their shared ray, so each is widened under a clip to hide the seams: its sides move out
+  // by the same width all along, at the centre too, and its tip moves back past the centre.
+  // Two antialiased edges meeting on a ray let the colour beneath show through (a quarter
+  // of it where each covers half a pixel); widening that shrank to nothing at the centre left
+  // the thin triangles of the rounded corners meeting edge to edge near it: a faint X along
+  // the diagonals. Within the width the two gradients differ by a fraction of a level.
   fan(c, pts, centre, edge) {
-    let mx = 0, my = 0;
     const n = pts.length / 2;
     let minX = Infinity, maxX = -Infinity, minY = Infinity, maxY = -Infinity;
     for (let i = 0; i < n; i++) {
       minX = Math.min(minX, pts[2 * i]); maxX = Math.max(maxX, pts[2 * i]);
       minY = Math.min(minY, pts[2 * i + 1]); maxY = Math.max(maxY, pts[2 * i + 1]);
     }
-    mx = (minX + maxX) / 2;
-    my = (minY + maxY) / 2;
-    const ce = TC.css(edge);
+    const mx = (minX + maxX) / 2, my = (minY + maxY) / 2;
+    const grow = 1.5;
+    // The unit normal of the side from the centre to (x, y), pointing away from (ox, oy).
+    const away = (x, y, ox, oy) => {
+      const len = Math.hypot(x - mx, y - my);
+      let nx = -(y - my) / len, ny = (x - mx) / len;
+      if (nx * (ox - mx) + ny * (oy - my) > 0) {
+        nx = -nx;
+        ny = -ny;
+      }
+      return [nx, ny];
+    };
     c.save();
     TC.path(c, pts);
-    c.fillStyle = ce;
+    c.fillStyle = TC.css(edge);
     c.fill();
     c.clip();
     for (let i = 0; i < n; i++) {
@@ -244,14 +257,17 @@ var TC = {
       if (len2 < 1e-12) continue;
       const u = ((mx - x1) * dx + (my - y1) * dy) / len2;
       const fx = x1 + u * dx, fy = y1 + u * dy;
-      if ((fx - mx) * (fx - mx) + (fy - my) * (fy - my) < 1e-12) continue;
+      const reach = Math.hypot(fx - mx, fy - my);
+      if (reach < 1e-6 || Math.hypot(x1 - mx, y1 - my) < 1e-6 ||
+        Math.hypot(x2 - mx, y2 - my) < 1e-6) continue;
       c.fillStyle = TC.linear(c, mx, my, fx, fy, centre, edge);
-      const len = Math.sqrt(len2), ex = dx / len, ey = dy / len;
-      const grow = 1.5;
+      const [ax, ay] = away(x1, y1, x2, y2), [bx, by] = away(x2, y2, x1, y1);
       c.beginPath();
-      c.moveTo(mx, my);
-      c.lineTo(x1 + (x1 - mx) * 0.02 - ex * grow, y1 + (y1 - my) * 0.02 - ey * grow);
-      c.lineTo(x2 + (x2 - mx) * 0.02 + ex * grow, y2 + (y2 - my) * 0.02 + ey * grow);
+      c.moveTo(mx - (fx - mx) / reach * grow, my - (fy - my) / reach * grow);
+      c.lineTo(mx + ax * grow, my + ay * grow);
+      c.lineTo(x1 + (x1 - mx) * 0.02 + ax * grow, y1 + (y1 - my) * 0.02 + ay * grow);
+      c.lineTo(x2 + (x2 - mx) * 0.02 + bx * grow, y2 + (y2 - my) * 0.02 + by * grow);
+      c.lineTo(mx + bx * grow, my + by * grow);
       c.closePath();
       c.fill();
     }

@@ -251,9 +251,13 @@ function tandrelPage(page) {
     if (game) game.tandrelUnlockAudio();
   }
 
+  // A finger's press goes with the room pixels a CSS pixel is, so the game can size its press
+  // areas for a finger (the pause button: a small square on a phone).
   function pointer(kind, e) {
     const [x, y] = toRoom(e);
-    game._tandrel_pointer(kind, x, y);
+    const touch = kind === 1 && e.pointerType === 'touch' ?
+      roomW / (canvas.getBoundingClientRect().width || roomW) : 0;
+    game._tandrel_pointer(kind, x, y, touch);
   }
 
   window.addEventListener('pointerdown', (e) => {

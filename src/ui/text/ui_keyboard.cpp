@@ -44,7 +44,11 @@ void slideTo(ui_defaults& c, double ty) {
 
 ui_editbox* ui_keyboard::focusedEditbox() const {
     Instance* f = world().get(uiFocusID);
-    return f && &f->type() == &ui_editbox::staticType() ? static_cast<ui_editbox*>(f) : nullptr;
+    if (!f || &f->type() != &ui_editbox::staticType()) return nullptr;
+    // A box that does without the board types with the device's own keyboard: the focus on it
+    // has left the board's boxes, so the board goes down rather than show a second keyboard.
+    auto* box = static_cast<ui_editbox*>(f);
+    return box->uiPopupKeyboard == 1 ? box : nullptr;
 }
 
 bool ui_keyboard::ownPart(const ui_defaults& c) const {

@@ -389,7 +389,7 @@ TEST_F(Editbox, FocusAsksTheKeyboardToShow) {
     quiet.uiPopupKeyboard = 0;
     focus(quiet);
     frames(2);
-    EXPECT_TRUE(k.shown());  // still an edit box: the keyboard stays
+    EXPECT_FALSE(k.shown());  // a box without the board: the device's keyboard, not a second
 }
 
 // Bad input: a huge paste, text set from outside with broken bytes.

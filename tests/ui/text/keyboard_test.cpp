@@ -246,6 +246,29 @@ TEST_F(Keyboard, FocusBetweenBoxesKeepsItUpAnywhereElseHidesIt) {
     EXPECT_EQ(two.uiTextValue, "");
 }
 
+// One keyboard at a time: a box that types with the device's own keyboard takes the focus
+// from the board's box, and the board goes down and slides the screen back; its keys then
+// type nowhere.
+TEST_F(Keyboard, FocusOnABoxWithTheDevicesKeyboardHidesItAndSlidesBack) {
+    auto& low = box(100, 400, "low");
+    auto& own = box(100, 250, "own keys");
+    own.uiPopupKeyboard = 0;
+    focus(low);
+    frames(30);
+    ASSERT_GT(k.guiSlide, 0);
+    const Box b = own.box();  // slid up, in sight above the board
+    ASSERT_LT(b.bottom(), k.boardy);
+    p.tap(b.left + 10, b.top + b.height / 2);
+    frames(30);
+    EXPECT_EQ(own.isFocused, 1);
+    EXPECT_FALSE(k.shown());
+    EXPECT_EQ(k.guiSlide, 0);
+    EXPECT_NEAR(low.y, 400, 2);
+    EXPECT_NEAR(own.y, 250, 2);
+    press(charKey(0));
+    EXPECT_EQ(own.uiTextValue, "");
+}
+
 TEST_F(Keyboard, RealTapsTypeIntoTheBox) {
     auto& b = box(100, 50);
     focus(b);
