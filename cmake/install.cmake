@@ -48,7 +48,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/TandrelConfig.cmake
         DESTINATION ${TANDREL_PACKAGE_DIR} COMPONENT Development)
 
 # --- the game: install component "Game" (the command, its desktop entry, its icons) -----------
-if(NOT TARGET tandrel_front)
+# Another project that turns the install rules on installs the package with its own files; the
+# game, which its build leaves out, stays out of its prefix too.
+if(NOT TARGET tandrel_front OR NOT PROJECT_IS_TOP_LEVEL)
   return()
 endif()
 
