@@ -28,7 +28,8 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark
 # The second compiler (the sanitizer build and the fuzz targets) and the formatting check.
 CHECK_PACKAGES=(clang libclang-rt-dev clang-format)
 DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
-DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth)
+# The window tests, and the check of the installed desktop entry.
+DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth desktop-file-utils)
 # The API reference of the public headers (scripts/docs.sh).
 DOCS_PACKAGES=(doxygen)
 # The web build: Emscripten, the font subsetter, and node for the icons and the tests.
@@ -55,6 +56,30 @@ configure_and_build() {
     # shellcheck disable=SC2046
     cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror_args) "$@" >/dev/null &&
         cmake --build "$ROOT/$dir" --target "$target" -j "$(jobs_count)"
+}
+
+# The scratch prefix ./test installs the package and the game into: inside build/, which is
+# built with the desktop on.
+package_prefix() {
+    echo "$ROOT/build/install-test"
+}
+
+# install_package: installs build/ into a fresh scratch prefix.
+install_package() {
+    rm -rf "$(package_prefix)"
+    cmake --install "$ROOT/build" --prefix "$(package_prefix)" >/dev/null
+}
+
+# build_against_package SRC_DIR BUILD_DIR [CMAKE ARGS...]: configures SRC_DIR, a project of its
+# own that takes the kit in with find_package(Tandrel ...), against the scratch prefix alone and
+# builds it into BUILD_DIR. The project may ignore TANDREL_WERROR, quietly.
+build_against_package() {
+    local src=$1 dir=$2
+    shift 2
+    # shellcheck disable=SC2046
+    cmake -S "$src" -B "$dir" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_PREFIX_PATH="$(package_prefix)" $(werror_args) "$@" >/dev/null &&
+        cmake --build "$dir" -j "$(jobs_count)"
 }
 
 # with_progress LABEL COMMAND...: runs a build and shows that it runs and how far it is (one
