@@ -29,6 +29,20 @@ struct Case {
     bool pauses, jumps;
 };
 
+// A game under way with the pause button shown at its place; null if the game did not start.
+game* startWithPauseButton(HeadlessPlatform& p, AppHost& app) {
+    app.start("game");
+    World& w = p.world;
+    pause& button = w.create<pause>(kButtonLeft, kButtonTop);
+    globals(w).game_pause_object = button.handle();
+    game* g = w.first<game>();
+    if (!g) return nullptr;
+    w.notify(g->handle(), game::kStartGame, *g);
+    button.visible = true;
+    p.frame();
+    return g;
+}
+
 TEST(Pause, TheButtonTakesAFingerBesideItAndTheMouseOnItOnly) {
     const double sideways = 15 * kSideways, upright = 15 * kUpright;  // 15 CSS px, in the room
     const double sidewaysHalf = InputState::kTouchTarget * kSideways / 2;
@@ -51,15 +65,9 @@ TEST(Pause, TheButtonTakesAFingerBesideItAndTheMouseOnItOnly) {
         SCOPED_TRACE(c.what);
         HeadlessPlatform p;
         AppHost app(p.host);
-        app.start("game");
-        World& w = p.world;
-        pause& button = w.create<pause>(kButtonLeft, kButtonTop);
-        globals(w).game_pause_object = button.handle();
-        game* g = w.first<game>();
+        game* g = startWithPauseButton(p, app);
         ASSERT_NE(g, nullptr);
-        w.notify(g->handle(), game::kStartGame, *g);
-        button.visible = true;
-        p.frame();
+        World& w = p.world;
 
         p.move(c.pressX, c.pressY);
         if (c.roomPerPoint > 0)
@@ -81,15 +89,9 @@ TEST(Pause, TheButtonTakesAFingerBesideItAndTheMouseOnItOnly) {
 TEST(Pause, ATapOnTheButtonEndsAPauseAndTheNextReleaseJumps) {
     HeadlessPlatform p;
     AppHost app(p.host);
-    app.start("game");
-    World& w = p.world;
-    pause& button = w.create<pause>(kButtonLeft, kButtonTop);
-    globals(w).game_pause_object = button.handle();
-    game* g = w.first<game>();
+    game* g = startWithPauseButton(p, app);
     ASSERT_NE(g, nullptr);
-    w.notify(g->handle(), game::kStartGame, *g);
-    button.visible = true;
-    p.frame();
+    World& w = p.world;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         p.tap(42, kMid);
