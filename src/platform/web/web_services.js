@@ -4,7 +4,7 @@
 
 var TS = {
   // --- sound ------------------------------------------------------------------------------
-  audio: null, // the AudioContext, made at the first upload or unlock
+  audio: null, // the AudioContext, made suspended while the module loads (prepare)
   master: null,
   buffers: new Map(), // sound id -> AudioBuffer
   voices: [], // {id, node, priority}
@@ -21,6 +21,19 @@ var TS = {
       TS.master.connect(TS.audio.destination);
     }
     return TS.audio;
+  },
+
+  // Made ahead of the first touch, which then only resumes it. Making it is the slow part of
+  // starting audio: 50 to 90 ms in one task the first time in a browser, which starts its
+  // audio output then. Asking for the media devices does that part without holding up the
+  // page (the context then takes a few ms), so the context is made once they answer; where
+  // the page may not ask, in a task of its own while the module loads. It starts suspended,
+  // as browsers keep it until a gesture.
+  prepare() {
+    const make = () => setTimeout(() => TS.context(), 0);
+    const devices = navigator.mediaDevices;
+    if (devices && devices.enumerateDevices) devices.enumerateDevices().then(make, make);
+    else make();
   },
 
   running() {
@@ -165,6 +178,9 @@ var TS = {
     window.open(url, '_blank', 'noopener');
   },
 };
+
+// Workers have no audio.
+if (typeof window !== 'undefined') TS.prepare();
 
 Module['tandrelUnlockAudio'] = () => TS.unlock();
 Module['tandrelSetHidden'] = (hidden) => TS.setHidden(hidden);
