@@ -3,7 +3,18 @@
 // page as it is done, in the game's order.
 'use strict';
 
-importScripts(self.name === 'tandrel-kit' ? 'tandrel-kit.js' : 'tandrel.js');
+const kit = self.name === 'tandrel-kit';
+importScripts(kit ? 'tandrel-kit.js' : 'tandrel.js');
+// The module's code, from the browser's cache where the page's fetch left it: its name is
+// its content's (the build names it so), so even a copy the host gave no validators is right.
+const code = kit ? 'tandrel-kit.wasm' : 'tandrel.wasm';
+function instantiateWasm(imports, done) {
+  const response = fetch(code, {cache: 'force-cache', credentials: 'same-origin'});
+  const compiled = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports) :
+    response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
+  compiled.then((r) => done(r.instance, r.module), () => postMessage({kind: 'failed'}));
+  return {};
+}
 
 let module = null;
 let pictures = 0, sounds = 0;
@@ -59,7 +70,7 @@ function nextInOrder() {
   return null;
 }
 
-createTandrel({}).then((m) => {
+createTandrel({instantiateWasm: instantiateWasm}).then((m) => {
   module = m;
   pictures = m._tandrel_worker_init();
   sounds = m._tandrel_worker_sound_count();
