@@ -92,6 +92,38 @@ describe('the first touch', () => {
   }
 });
 
+describe('a change of scale', () => {
+  // Copying the last frame across a resize costs two draws of the whole canvas (90 ms at 4x
+  // CPU throttling on a phone); the frame drawn right after fills the resized canvas anyway.
+  test('takes effect just before a drawn frame, the last one not copied', async () => {
+    const env = await start();
+    try {
+      const context = await env.browser.newContext({ serviceWorkers: 'block', viewport: { width: 1024, height: 768 },
+        deviceScaleFactor: 2 });
+      const page = await context.newPage();
+      await page.addInitScript(() => {
+        window.__copies = 0;
+        const draw = CanvasRenderingContext2D.prototype.drawImage;
+        CanvasRenderingContext2D.prototype.drawImage = function (source, ...rest) {
+          if (source && source.id === 'screen') window.__copies++;
+          return draw.call(this, source, ...rest);
+        };
+      });
+      await page.goto(env.url);
+      await waitReady(page);
+      const before = await page.evaluate(() => document.getElementById('screen').width);
+      // Drawing made slow: the scale comes down within a few seconds.
+      await page.evaluate(() => window.tandrel.slowDrawing(70));
+      await page.waitForFunction((w) => document.getElementById('screen').width < w, before, { timeout: 15000 });
+      await page.evaluate(() => window.tandrel.slowDrawing(0));
+      assert.equal(await page.evaluate(() => window.__copies), 0);
+      await context.close();
+    } finally {
+      await env.close();
+    }
+  });
+});
+
 // --- a first visit ------------------------------------------------------------------------------
 // Each host logs what it answered: [status, path, body bytes].
 
