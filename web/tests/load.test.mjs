@@ -69,7 +69,7 @@ describe('the first touch', () => {
         await menuShown(page);
         await page.waitForFunction(() => window.tandrel.audio().state !== 'none', null, { timeout: 10000 });
         const play = await centreOf(page, byName(await state(page), 'playgame'));
-        const tapped = await page.evaluate(() => performance.now());
+        const [tapped, suspended] = await page.evaluate(() => [performance.now(), window.tandrel.audio().state === 'suspended']);
         if (p.context.hasTouch) await page.touchscreen.tap(play.x, play.y);
         else await page.mouse.click(play.x, play.y);
         await page.waitForFunction(() => window.tandrel.state().globals.inGame === 1, null, { timeout: 20000 });
@@ -78,7 +78,8 @@ describe('the first touch', () => {
         const seen = await page.evaluate(() => ({ ...window.__seen, first: window.tandrel.firstFrameMs }));
         assert.equal(seen.made.length, 1, 'one audio context');
         assert.ok(seen.made[0] < tapped, 'made before the tap');
-        assert.ok(seen.resumed.some((t) => t >= tapped), 'resumed by the tap');
+        // (A browser may let it run from the start: then the tap has nothing to resume.)
+        if (suspended) assert.ok(seen.resumed.some((t) => t >= tapped), 'resumed by the tap');
         const late = seen.longTasks.filter((t) => t.start >= seen.first);
         const longest = Math.max(0, ...late.map((t) => t.ms));
         console.log(`  longest task after the first frame, ${p.name}: ${longest.toFixed(0)} ms` +

@@ -49,6 +49,7 @@ function tandrelPage(page) {
     window.tandrel.ready = true;
     requestAnimationFrame(tick);
     startPreparing();
+    game.tandrelPrepareAudio();
   }
 
   // --- the clock ----------------------------------------------------------------------------
