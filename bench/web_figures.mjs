@@ -38,15 +38,15 @@ function walk(dir) {
   });
 }
 
-// A visit downloads the page's own files and whatever the service worker caches at install,
-// which is its file list (sw.js itself included); the install-only icons come on top of that,
-// and the kit's module only for the kit gallery and the test room.
+// A visit downloads the page, the service worker and the files the worker caches at install,
+// which are its file list; the manifest and the install-only icons come on top of that, and
+// the kit's module only for the kit gallery and the test room.
 const workerText = readFileSync(join(site, 'sw.js'), 'utf8');
 const cached = new Set(JSON.parse(workerText.match(/const FILES ?= ?(\[.*?\]);?$/m)[1])
   .filter((f) => f !== './').concat(['sw.js', 'index.html']));
 const onUse = new Set(JSON.parse(workerText.match(/const ON_USE ?= ?new Set\((\[.*?\])/)[1]));
 console.log('Everything the page downloads (its files and the service worker\'s cache):');
-console.log('  file                        raw        gzip      brotli');
+console.log(`  ${'file'.padEnd(42)} raw        gzip      brotli`);
 const totals = { visit: [0, 0, 0], install: [0, 0, 0], kit: [0, 0, 0] };
 for (const path of walk(site)) {
   const name = relative(site, path).split('\\').join('/');
@@ -58,11 +58,11 @@ for (const path of walk(site)) {
     onUse.has(name) ? [totals.kit, '   (only for the kit gallery and the test room)'] :
       [totals.install, '   (only when installing)'];
   sizes.forEach((v, k) => (t[k] += v));
-  console.log(`  ${name.padEnd(28)} ${kb(sizes[0])} ${kb(sizes[1])} ${kb(sizes[2])}${note}`);
+  console.log(`  ${name.padEnd(42)} ${kb(sizes[0])} ${kb(sizes[1])} ${kb(sizes[2])}${note}`);
 }
 const [raw, gz, br] = totals.visit;
-console.log(`  ${'total of a visit'.padEnd(28)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (the first visit on the wire, below, has the budget)`);
-console.log(`  ${'with the install icons'.padEnd(28)} ${kb(raw + totals.install[0])} ` +
+console.log(`  ${'total of a visit'.padEnd(42)} ${kb(raw)} ${kb(gz)} ${kb(br)}   (the first visit on the wire, below, has the budget)`);
+console.log(`  ${'with the install icons'.padEnd(42)} ${kb(raw + totals.install[0])} ` +
   `${kb(gz + totals.install[1])} ${kb(br + totals.install[2])}`);
 
 // What the desktop front end links, for comparison: its own code and data (the file itself

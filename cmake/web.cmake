@@ -1,8 +1,8 @@
 # The web build (emcmake): the game-free web backend (src/platform/web, its own library on the
 # runtime) and the game's web front end (src/front/web) linked into the game's module
 # (tandrel.js and tandrel.wasm) and the kit's (tandrel-kit.js and .wasm), with the page from
-# web/ and the fonts beside them in <build>/site. The tests and benchmarks of the native build
-# do not apply here.
+# web/ and the fonts beside them in <build>/stage, which <build>/site serves under names that
+# carry their content's hash. The tests and benchmarks of the native build do not apply here.
 
 find_program(TANDREL_PYFTSUBSET pyftsubset REQUIRED)
 find_program(TANDREL_NODE node REQUIRED)
@@ -16,6 +16,8 @@ find_path(TANDREL_ACORN_DIR acorn/package.json PATHS /usr/share/nodejs /usr/lib/
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(TANDREL_WEB_SITE ${CMAKE_CURRENT_BINARY_DIR}/site)
+# What the build makes, under its own names; the site is written from it.
+set(TANDREL_WEB_STAGE ${CMAKE_CURRENT_BINARY_DIR}/stage)
 set(TANDREL_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
 set(TANDREL_WEB_FRONT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/front/web)
 
@@ -66,7 +68,7 @@ function(tandrel_web_module target name)
   target_link_libraries(${target} PRIVATE tandrel_game tandrel_web_backend)
   target_compile_options(${target} PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .js
-      RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_SITE} LINK_DEPENDS "${TANDREL_WEB_JS}")
+      RUNTIME_OUTPUT_DIRECTORY ${TANDREL_WEB_STAGE} LINK_DEPENDS "${TANDREL_WEB_JS}")
   target_link_options(${target} PRIVATE
       -Oz -flto
       -sENVIRONMENT=web,worker
@@ -77,7 +79,7 @@ function(tandrel_web_module target name)
       -sFILESYSTEM=0
       -sTOTAL_STACK=1048576
       -sDISABLE_EXCEPTION_CATCHING=1
-      -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort
+      -sINCOMING_MODULE_JS_API=canvas,print,printErr,locateFile,onAbort,instantiateWasm
       -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 endfunction()
 tandrel_web_module(tandrel_web tandrel)
@@ -90,10 +92,11 @@ target_link_libraries(tandrel_icons PRIVATE tandrel_game)
 target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
 target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
     -sEXIT_RUNTIME=1)
-set(TANDREL_ICONS ${TANDREL_WEB_SITE}/icon-192.png ${TANDREL_WEB_SITE}/icon-512.png
-    ${TANDREL_WEB_SITE}/apple-touch-icon.png)
+set(TANDREL_ICONS ${TANDREL_WEB_STAGE}/icon-192.png ${TANDREL_WEB_STAGE}/icon-512.png
+    ${TANDREL_WEB_STAGE}/apple-touch-icon.png)
 add_custom_command(OUTPUT ${TANDREL_ICONS}
-    COMMAND ${TANDREL_NODE} $<TARGET_FILE:tandrel_icons> ${TANDREL_WEB_SITE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_STAGE}
+    COMMAND ${TANDREL_NODE} $<TARGET_FILE:tandrel_icons> ${TANDREL_WEB_STAGE}
     DEPENDS tandrel_icons
     COMMENT "Drawing the app icons")
 
@@ -104,9 +107,9 @@ set(TANDREL_FONT_CHARS
     "U+0020-007E,U+00A0-00FF,U+0152-0153,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+2122,U+FFFD")
 set(TANDREL_FONTS)
 foreach(face DejaVuSans DejaVuSans-Bold)
-  set(out ${TANDREL_WEB_SITE}/fonts/${face}.woff2)
+  set(out ${TANDREL_WEB_STAGE}/fonts/${face}.woff2)
   add_custom_command(OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_SITE}/fonts
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_STAGE}/fonts
       COMMAND ${TANDREL_PYFTSUBSET} ${TANDREL_DEJAVU_DIR}/${face}.ttf
               --unicodes=${TANDREL_FONT_CHARS} --flavor=woff2 --layout-features=
               --no-hinting --desubroutinize --drop-tables+=FFTM --output-file=${out}
@@ -116,21 +119,24 @@ foreach(face DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 # The page itself; the service worker's cache name carries a hash of the build, so a new
-# build replaces the cached one. The scripts are minified into the site (names kept, comments
-# and whitespace gone), and the worker is stamped after, so its hash is of what is served. The
-# page's script is one file, one download: the backend's page (web_page.js), then the game's
-# (web/page/app.js).
+# build replaces the cached one. The scripts are minified into the stage (names kept, comments
+# and whitespace gone); then the site is written from the stage, every file but the page, the
+# manifest and the worker named by its content, and the worker stamped, so its hash is of what
+# is served (web/tools/stamp_site.mjs). The page's script is one file, one download: the
+# backend's page (web_page.js), then the game's (web/page/app.js).
 file(GLOB TANDREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*)
 set(TANDREL_MINIFY ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs ${TANDREL_TERSER}
     ${TANDREL_ACORN_DIR}/acorn)
 add_custom_target(tandrel_site ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_SITE}
-    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/app.js ${TANDREL_WEB_DIR}/web_page.js
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_STAGE}
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/app.js ${TANDREL_WEB_DIR}/web_page.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/page/app.js
-    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/prepare_worker.js
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/prepare_worker.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/page/prepare_worker.js
-    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_SITE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/sw.js
-    COMMAND ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_worker.mjs ${TANDREL_WEB_SITE}
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/sw.js
+    COMMAND ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_site.mjs ${TANDREL_WEB_STAGE}
+            ${TANDREL_WEB_SITE}
     DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
             ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_site.mjs
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")

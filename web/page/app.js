@@ -30,7 +30,8 @@
     if (moduleName === 'tandrel') return Promise.resolve(createTandrel);
     return new Promise((ok, failed) => {
       const script = document.createElement('script');
-      script.src = moduleName + '.js';
+      // Spelled out: the build rewrites each file's name to its content-hashed one.
+      script.src = 'tandrel-kit.js';
       script.onload = () => ok(createTandrel);
       script.onerror = failed;
       document.head.appendChild(script);

@@ -3,7 +3,33 @@
 // page as it is done, in the game's order.
 'use strict';
 
-importScripts(self.name === 'tandrel-kit' ? 'tandrel-kit.js' : 'tandrel.js');
+// The module's script and code come from the browser's cache, where the page's fetches left
+// them a moment before: their names are their contents' (the build names them so), so even a
+// copy the host gave no validators is right, and none is downloaded twice.
+const kit = self.name === 'tandrel-kit';
+const script = kit ? 'tandrel-kit.js' : 'tandrel.js';
+const code = kit ? 'tandrel-kit.wasm' : 'tandrel.wasm';
+const cached = (name) => fetch(name, {cache: 'force-cache', credentials: 'same-origin'})
+  .then((r) => (r.ok ? r : Promise.reject(new Error(name + ': ' + r.status))));
+
+function loadScript() {
+  return cached(script).then((r) => r.text()).then((text) => {
+    const url = URL.createObjectURL(new Blob([text], {type: 'text/javascript'}));
+    try {
+      importScripts(url);
+    } finally {
+      URL.revokeObjectURL(url);
+    }
+  }).catch(() => importScripts(script)); // a host whose policy refuses blob: scripts
+}
+
+function instantiateWasm(imports, done) {
+  const response = cached(code);
+  const compiled = WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports) :
+    response.then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
+  compiled.then((r) => done(r.instance, r.module), () => postMessage({kind: 'failed'}));
+  return {};
+}
 
 let module = null;
 let pictures = 0, sounds = 0;
@@ -59,7 +85,7 @@ function nextInOrder() {
   return null;
 }
 
-createTandrel({}).then((m) => {
+loadScript().then(() => createTandrel({instantiateWasm: instantiateWasm})).then((m) => {
   module = m;
   pictures = m._tandrel_worker_init();
   sounds = m._tandrel_worker_sound_count();

@@ -280,8 +280,9 @@ describe('installable and offline', () => {
   test("a player's visit holds the game's module alone; the kit's rooms load the kit's, cached from then on", async () => {
     const { context, page } = await openGame(env, { context: { serviceWorkers: 'allow' } });
     await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 15000 });
-    const modules = (names) => [...new Set(names.map((u) => new URL(u).pathname.slice(1)))]
-      .filter((n) => n.startsWith('tandrel')).sort();
+    // By the names the build gave them, less their content's hash.
+    const modules = (names) => [...new Set(names.map((u) => new URL(u).pathname.slice(1)
+      .replace(/\.[0-9a-f]{12}(\.\w+)$/, '$1')))].filter((n) => n.startsWith('tandrel')).sort();
     const cached = async () => modules(await page.evaluate(async () => {
       const urls = [];
       for (const key of await caches.keys()) urls.push(...(await (await caches.open(key)).keys()).map((r) => r.url));

@@ -22,6 +22,9 @@ const TYPES = {
 };
 // Already compressed formats gain nothing from another pass.
 const PACKED = new Set(['.png', '.woff2']);
+// The build names files by their content (name.HASH.ext, web/tools/stamp_site.mjs): what is
+// under such a name never changes, so the browser keeps it for good without asking again.
+const HASHED = /\.[0-9a-f]{12}\.\w+$/;
 
 export function compress(data, encoding) {
   if (encoding === 'br') {
@@ -64,11 +67,12 @@ export function serve(site, port = 8080, host = '127.0.0.1') {
         entry = { mtime: info.mtimeMs, tag, body: encoding ? compress(raw, encoding) : raw };
         cache.set(key, entry);
       }
-      // Every file is revalidated before use, so a new build reaches players at their next
-      // visit; what did not change is not sent again.
+      // The others (the page, its manifest, the service worker) are revalidated before use,
+      // so a new build reaches players at their next visit; what did not change is not sent
+      // again.
       const headers = {
         'Content-Type': TYPES[ext] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
+        'Cache-Control': HASHED.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
         'ETag': entry.tag,
         'Vary': 'Accept-Encoding',
       };

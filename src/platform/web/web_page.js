@@ -49,6 +49,7 @@ function tandrelPage(page) {
     window.tandrel.ready = true;
     requestAnimationFrame(tick);
     startPreparing();
+    game.tandrelPrepareAudio();
   }
 
   // --- the clock ----------------------------------------------------------------------------
@@ -78,6 +79,11 @@ function tandrelPage(page) {
       n++;
     }
     if (acc > step) acc = 0;
+    // A new scale takes effect just before a frame is drawn, which fills the resized canvas.
+    if (n > 0 && scaler.pending) {
+      scaler.pending = false;
+      layout(true);
+    }
     for (let k = 0; k < n; k++) runFrame(k === n - 1);
     if (n > 0) {
       showDialogs();
@@ -192,9 +198,10 @@ function tandrelPage(page) {
         this.calmSince = null;
       }
     },
+    pending: false,
     setFactor(f) {
       this.factor = Math.max(minFactor(), Math.min(1, f));
-      layout();
+      this.pending = true;
     },
   };
   let budgetDpr = 1, cssSize = [800, 480];
@@ -206,7 +213,8 @@ function tandrelPage(page) {
   }
 
   // --- letterboxing -------------------------------------------------------------------------
-  function layout() {
+  // drawing: a frame is drawn right after, so the last one need not be kept.
+  function layout(drawing) {
     roomW = game._tandrel_room_width();
     roomH = game._tandrel_room_height();
     const stage = page.stage;
@@ -224,7 +232,8 @@ function tandrelPage(page) {
     if (key === layoutKey) return;
     // Resizing clears the canvas: the last frame is kept, scaled, until the next one. (Before
     // the first frame there is none, and the game makes the canvas's context itself.)
-    const keep = layoutKey ? document.createElement('canvas') : null;
+    // Copying it costs two draws of the whole canvas (90 ms at 4x CPU throttling on a phone).
+    const keep = layoutKey && !drawing ? document.createElement('canvas') : null;
     layoutKey = key;
     if (keep) {
       keep.width = canvas.width;

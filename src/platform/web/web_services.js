@@ -4,7 +4,7 @@
 
 var TS = {
   // --- sound ------------------------------------------------------------------------------
-  audio: null, // the AudioContext, made at the first upload or unlock
+  audio: null, // the AudioContext, made suspended before the first touch (prepare)
   master: null,
   buffers: new Map(), // sound id -> AudioBuffer
   voices: [], // {id, node, priority}
@@ -21,6 +21,24 @@ var TS = {
       TS.master.connect(TS.audio.destination);
     }
     return TS.audio;
+  },
+
+  // Made ahead of the first touch, which then only resumes it. Making it is the slow part of
+  // starting audio: 50 to 90 ms in one task the first time in a browser, which starts its
+  // audio output then. Asking for the media devices does that part without holding up the
+  // page (the context then takes a few ms): that is asked while the module loads, and the
+  // page makes the context after its first frame, in idle time (prepare). Where the page may
+  // not ask (an insecure address), the context is made while the module loads, in a task of
+  // its own. It starts suspended, as browsers keep it until a gesture.
+  devices: null, // the media devices' answer, or null where there is none to wait for
+  warm() {
+    const devices = navigator.mediaDevices;
+    if (devices && devices.enumerateDevices) TS.devices = devices.enumerateDevices().catch(() => {});
+    else setTimeout(() => TS.context(), 0);
+  },
+  prepare() {
+    const idle = (fn) => (window.requestIdleCallback ? requestIdleCallback(fn, {timeout: 1000}) : setTimeout(fn, 50));
+    if (TS.devices) TS.devices.then(() => idle(() => TS.context()));
   },
 
   running() {
@@ -166,6 +184,10 @@ var TS = {
   },
 };
 
+// Workers have no audio.
+if (typeof window !== 'undefined') TS.warm();
+
+Module['tandrelPrepareAudio'] = () => TS.prepare();
 Module['tandrelUnlockAudio'] = () => TS.unlock();
 Module['tandrelSetHidden'] = (hidden) => TS.setHidden(hidden);
 Module['tandrelAudioState'] = () => ({
