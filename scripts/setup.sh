@@ -34,7 +34,7 @@ DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth desktop-file-utils)
 DOCS_PACKAGES=(doxygen)
 # The web build: Emscripten, the font subsetter, and node for the icons and the tests.
 WEB_PACKAGES=(emscripten fonttools python3-brotli fonts-dejavu-core nodejs)
-WEB_TEST_PACKAGES=(chromium)
+WEB_TEST_PACKAGES=(chromium python3)
 
 jobs_count() {
     local n
