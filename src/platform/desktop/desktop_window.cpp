@@ -1,9 +1,12 @@
 #include "tandrel/desktop/desktop_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
@@ -13,9 +16,13 @@
 namespace tandrel {
 
 DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
-    : services_(services), host_(host), world_(host.world()), canvas_(world_.pictures()) {
+    : services_(services),
+      host_(host),
+      world_(host.world()),
+      canvas_(world_.pictures()),
+      gate_(std::make_unique<GatedCanvas>(canvas_)) {
     services_.sound.attach(world_.sounds());
-    world_.setCanvas(canvas_);
+    world_.setCanvas(*gate_);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -36,9 +43,9 @@ std::string DesktopWindow::open(const char* title) {
                                rh * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     // Cairo already draws at the window's own resolution, so the picture is only copied to the
-    // window, never scaled: the software renderer does that without loading a GPU driver (a GL
-    // one costs more memory than the whole game). SDL would otherwise still show the software
-    // renderer's picture through a GL texture.
+    // window, scaled only within a pixel budget: the software renderer does that without loading a
+    // GPU driver (a GL one costs more memory than the whole game). SDL would otherwise still show
+    // the software renderer's picture through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -59,6 +66,8 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
     std::int64_t last = services_.clock.micros();
     std::int64_t framesRun = 0;
     while (running_) {
+        // Asleep until the next frame is due or an event comes: no busy waiting, and logic is
+        // paced by the clock alone, never by how long presenting took.
         const auto wait = static_cast<int>(
             std::clamp<std::int64_t>((pacer.untilNextFrame(world_.fps()) + 999) / 1000, 0, 100));
         SDL_Event e;
@@ -67,19 +76,33 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
         if (!running_) break;
 
         const std::int64_t now = services_.clock.micros();
-        const int due = pacer.advance(now - last, world_.fps());
+        std::int64_t due = pacer.advance(now - last, world_.fps());
         last = now;
-        for (int i = 0; i < due && running_; ++i) {
+        if (maxFrames) due = std::min(due, *maxFrames - framesRun);
+        // Every frame due runs; only the last is drawn, and none while nobody can see it.
+        const bool show = shows();
+        std::int64_t drawnSince = now;
+        for (std::int64_t i = 0; i < due; ++i) {
+            const bool draw = show && i == due - 1;
             fitScreen();
+            if (draw) drawnSince = services_.clock.micros();
+            gate_->setDrawing(draw);
             host_.frame();
-            services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
-            if (maxFrames && ++framesRun >= *maxFrames) running_ = false;
+            if (draw) services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
+            ++framesRun;
         }
-        if (due > 0) present();
+        gate_->setDrawing(true);
+        if (due > 0 && show) present(drawnSince);
+        if (maxFrames && framesRun >= *maxFrames) running_ = false;
     }
 }
 
-// Keeps the screen at the room's size and the window's pixel density. The view follows the
+bool DesktopWindow::shows() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+// Keeps the screen at the room's size and the window's pixel density, or below it within the
+// pixel budget. The view follows the
 // window's real size, whatever SDL took a full-screen request to have done; the renderer cannot
 // draw beyond its own output.
 void DesktopWindow::fitScreen() {
@@ -92,13 +115,19 @@ void DesktopWindow::fitScreen() {
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     const Letterbox lb = Letterbox::fit(rw, rh, dw, dh);
     const double scale = lb.scale > 0 ? lb.scale : 1;
-    canvas_.setScreen(rw, rh, scale);
+    // Within the budget the room is drawn at a lower scale and the renderer scales it up.
+    double drawn = scale;
+    const double pixels = double(rw) * rh * scale * scale;
+    if (pixelBudget_ > 0 && pixels > double(pixelBudget_))
+        drawn = scale * std::sqrt(double(pixelBudget_) / pixels);
+    canvas_.setScreen(rw, rh, drawn);
+    scaledUp_ = drawn < scale;
     const int pw = std::max(1, static_cast<int>(std::lround(rw * scale)));
     const int ph = std::max(1, static_cast<int>(std::lround(rh * scale)));
     shown_ = {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
 }
 
-void DesktopWindow::present() {
+void DesktopWindow::present(std::int64_t since) {
     cairo_surface_t* s = canvas_.screenSurface();
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     if (!texture_ || w != textureW_ || h != textureH_) {
@@ -107,15 +136,22 @@ void DesktopWindow::present() {
                                      SDL_TEXTUREACCESS_STREAMING, w, h);
         textureW_ = w;
         textureH_ = h;
+        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // the budget's
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s),
                       cairo_image_surface_get_stride(s));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{shown_.x, shown_.y, w, h};
+    // At the window's own density the picture is copied as it is, never stretched by a pixel.
+    const SDL_Rect dst = scaledUp_ ? shown_ : SDL_Rect{shown_.x, shown_.y, w, h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+    if (drawDelay_ > 0) {
+        const std::int64_t left = since + drawDelay_ - services_.clock.micros();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));
+    }
 }
 
 // ============================================================================ input
