@@ -47,7 +47,11 @@ std::string DesktopWindow::open(const char* title) {
     // GPU driver (a GL one costs more memory than the whole game). SDL would otherwise still show
     // the software renderer's picture through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The software renderer copies into the window's own surface, which has no vsync to offer
+    // (SDL would only sleep in present to mimic one); a driver's renderer presents in step with
+    // the display where it can. Either way logic is paced by the clock, never by presenting.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return std::string("cannot draw into the window: ") + SDL_GetError();
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
@@ -132,11 +136,19 @@ void DesktopWindow::present(std::int64_t since) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     if (!texture_ || w != textureW_ || h != textureH_) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+        // The picture is opaque, so it is copied, never blended; where the window's surface
+        // is XRGB8888, which is Cairo's ARGB32 in memory with its alpha unread, the copy is a
+        // plain one with no conversion, and a scaled one (the budget) needs no temporary.
+        const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_PIXELFORMAT_RGB888
+                                  : SDL_PIXELFORMAT_ARGB8888;
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
         textureW_ = w;
         textureH_ = h;
-        if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // the budget's
+        if (texture_) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        }
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s),
