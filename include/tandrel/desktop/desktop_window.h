@@ -41,15 +41,14 @@ class DesktopWindow {
     /// open() succeeded.
     void run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
-    /// Draws the room with at most `pixels` device pixels, shown scaled up to the window's
-    /// letterbox, for drivers too slow for the window's own density; 0 (the default) for no
-    /// budget. The picture never takes more pixels than the window shows it at.
+    /// Draws the room with at most `pixels` device pixels, for drivers too slow for the
+    /// window's own density: at that density divided by the smallest whole number k that keeps
+    /// it within the budget, each drawn pixel shown as k x k window pixels. 0 (the default) for
+    /// no budget; the picture never takes more pixels than the window shows it at.
     void setPixelBudget(std::int64_t pixels) { pixelBudget_ = pixels > 0 ? pixels : 0; }
     /// Makes every drawn frame take at least `micros` microseconds, as a slow driver would: a
     /// test of the pacing. 0 (the default) adds nothing.
     void setDrawDelay(std::int64_t micros) { drawDelay_ = micros > 0 ? micros : 0; }
-    /// The frames drawn so far; a hidden or minimised window draws none.
-    std::int64_t framesDrawn() const { return framesDrawn_; }
 
   private:
     void handle(const SDL_Event& e);
@@ -72,14 +71,13 @@ class DesktopWindow {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
-    SDL_Rect shown_{};                    ///< where the room lands in the renderer's pixels
-    bool scaledUp_ = false;               ///< drawn with fewer pixels than shown (the budget)
+    SDL_Rect shown_{};  ///< where the room lands in the renderer's pixels
+    int upscale_ = 1;  ///< window pixels a side for each drawn pixel (1, or more within the budget)
     int windowW_ = 0, windowH_ = 0;       ///< in window units, as the events report them
     std::optional<SDL_FingerID> finger_;  ///< the touch point that acts as the pointer
     bool running_ = true;
     std::int64_t pixelBudget_ = 0;
     std::int64_t drawDelay_ = 0;
-    std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace tandrel

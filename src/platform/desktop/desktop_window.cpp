@@ -119,13 +119,15 @@ void DesktopWindow::fitScreen() {
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     const Letterbox lb = Letterbox::fit(rw, rh, dw, dh);
     const double scale = lb.scale > 0 ? lb.scale : 1;
-    // Within the budget the room is drawn at a lower scale and the renderer scales it up.
-    double drawn = scale;
+    // Within the budget the room is drawn at the window's density divided by a whole number,
+    // the smallest that brings it within the pixels, and each drawn pixel is shown as a square
+    // of that many window pixels: crisp and even, and cheap for SDL's software renderer, whose
+    // bilinear scaling of a 3200 x 1920 window costs more than drawing it at its own density.
     const double pixels = double(rw) * rh * scale * scale;
+    upscale_ = 1;
     if (pixelBudget_ > 0 && pixels > double(pixelBudget_))
-        drawn = scale * std::sqrt(double(pixelBudget_) / pixels);
-    canvas_.setScreen(rw, rh, drawn);
-    scaledUp_ = drawn < scale;
+        upscale_ = static_cast<int>(std::ceil(std::sqrt(pixels / double(pixelBudget_)) - 1e-9));
+    canvas_.setScreen(rw, rh, scale / upscale_);
     const int pw = std::max(1, static_cast<int>(std::lround(rw * scale)));
     const int ph = std::max(1, static_cast<int>(std::lround(rh * scale)));
     shown_ = {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
@@ -147,7 +149,7 @@ void DesktopWindow::present(std::int64_t since) {
         textureH_ = h;
         if (texture_) {
             SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         }
     }
     if (!texture_) return;
@@ -155,11 +157,13 @@ void DesktopWindow::present(std::int64_t since) {
                       cairo_image_surface_get_stride(s));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // At the window's own density the picture is copied as it is, never stretched by a pixel.
-    const SDL_Rect dst = scaledUp_ ? shown_ : SDL_Rect{shown_.x, shown_.y, w, h};
+    // At the window's own density the picture is copied as it is, never stretched by a pixel;
+    // within the budget each pixel becomes a square of upscale_ pixels.
+    const int k = upscale_;
+    const SDL_Rect dst{shown_.x + (shown_.w - w * k) / 2, shown_.y + (shown_.h - h * k) / 2, w * k,
+                       h * k};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
-    ++framesDrawn_;
     if (drawDelay_ > 0) {
         const std::int64_t left = since + drawDelay_ - services_.clock.micros();
         if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));

@@ -73,6 +73,25 @@ TEST_F(WindowTest, SlowDrawingNeverSlowsTheGame) {
     EXPECT_GE(kFrames / seconds, 28) << kFrames << " frames took " << seconds << " s";
 }
 
+// A hidden window draws nothing: with every drawn frame made to take a second, the frames run
+// while it is hidden still come 30 a second (drawn, a pass of 8 frames would take a second).
+TEST_F(WindowTest, AHiddenWindowDrawsNothing) {
+    constexpr int kFrames = 150;
+    const fs::path report = dir_ / "report.json";
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--frames", std::to_string(kFrames)},
+                                        {"TANDREL_DRAW_DELAY_MS=1000"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    const auto start = std::chrono::steady_clock::now();
+    xdotool({"windowunmap", window});
+    const proc::Result r = proc::finish(game, 60s);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.err;
+    // At most a few drawn passes before the window is gone, then 5 s of frames.
+    EXPECT_LT(seconds, 10) << kFrames << " frames took " << seconds << " s";
+}
+
 }  // namespace
 }  // namespace tandrel
 
