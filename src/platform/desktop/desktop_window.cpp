@@ -43,9 +43,9 @@ std::string DesktopWindow::open(const char* title) {
                                rh * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     // Cairo already draws at the window's own resolution, so the picture is only copied to the
-    // window, scaled only within a pixel budget: the software renderer does that without loading a
-    // GPU driver (a GL one costs more memory than the whole game). SDL would otherwise still show
-    // the software renderer's picture through a GL texture.
+    // window (scaled by whole squares within a pixel budget): the software renderer does that
+    // without loading a GPU driver (a GL one costs more memory than the whole game). SDL would
+    // otherwise still show the software renderer's picture through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The software renderer copies into the window's own surface, which has no vsync to offer
     // (SDL would only sleep in present to mimic one); a driver's renderer presents in step with
@@ -106,9 +106,8 @@ bool DesktopWindow::shows() const {
 }
 
 // Keeps the screen at the room's size and the window's pixel density, or below it within the
-// pixel budget. The view follows the
-// window's real size, whatever SDL took a full-screen request to have done; the renderer cannot
-// draw beyond its own output.
+// pixel budget. The view follows the window's real size, whatever SDL took a full-screen request
+// to have done; the renderer cannot draw beyond its own output.
 void DesktopWindow::fitScreen() {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
