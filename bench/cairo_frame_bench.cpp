@@ -1,10 +1,12 @@
 // One rendered 800 x 480 frame of the test room through Cairo: the frame's logic and its drawing,
-// as the headless runner and the desktop window run it. Run with
+// as the headless runner and the desktop window run it; the welcome menu at the window sizes
+// and pixel budgets the desktop draws at. Run with
 // --benchmark_repetitions=N to get the median.
 
 #include <benchmark/benchmark.h>
 
 #include "app/rooms.h"
+#include "platform/desktop/gated_canvas.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/headless_platform.h"
 #include "tandrel/runtime/picture.h"
@@ -26,6 +28,37 @@ void testRoomFrame(benchmark::State& state) {
     state.SetLabel("800x480 test room");
 }
 BENCHMARK(testRoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly();
+
+// A frame of the welcome menu as the desktop window runs it, at a number of device pixels per
+// room pixel (thousandths): 1000 is an 800 x 480 window, 4000 a 3200 x 1920 one, 1614 that
+// window within a budget of a million pixels. With drawing off it is a frame the window runs
+// but does not show (it draws only the last frame due): the logic alone.
+void menuFrame(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0)) / 1000;
+    const bool shown = state.range(1) != 0;
+    tandrel::HeadlessPlatform p;
+    tandrel::setUpWorld(p.world);
+    tandrel::CairoCanvas canvas(p.world.pictures());
+    tandrel::GatedCanvas gate(canvas);
+    p.world.setCanvas(gate);
+    p.world.fixSeed(1);
+    p.world.startRoom(tandrel::firstRoomName(p.world));
+    canvas.setScreen(p.world.roomWidth(), p.world.roomHeight(), scale);
+    for (int i = 0; i < 140; ++i) p.world.frame();  // past the splash, the menu settled
+    gate.setDrawing(shown);
+    for (auto _ : state) {
+        p.world.frame();
+        benchmark::DoNotOptimize(canvas.screenSurface());
+    }
+    state.SetLabel(std::to_string(canvas.pixelScale() * p.world.roomWidth()).substr(0, 6) +
+                   (shown ? " px wide, drawn" : " px wide, not shown"));
+}
+BENCHMARK(menuFrame)
+    ->ArgsProduct({{1000, 1614, 2500, 4000}, {1}})
+    ->Args({4000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly();
 
 }  // namespace
 

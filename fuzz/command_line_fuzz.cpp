@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.help) return 0;  // --help is answered before the options are weighed
     FUZZ_CHECK(!o.frames || *o.frames >= 0);
     FUZZ_CHECK(!o.every || (*o.every >= 1 && !o.screenshotsDir.empty()));
+    FUZZ_CHECK(!o.pixels ||
+               (!o.headless && *o.pixels >= 1 && *o.pixels <= CommandOptions::kMostPixels));
     FUZZ_CHECK(o.headless || (o.inputFile.empty() && o.screenshotFile.empty()));
     // A screenshot is PNG data: only a name that says so is taken.
     const std::string& shot = o.screenshotFile;

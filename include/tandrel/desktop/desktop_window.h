@@ -1,14 +1,16 @@
 #pragma once
 // A world in a window: SDL2 for the window and its input, the Cairo canvas for drawing, the
 // desktop's services for sound, the prompt and the system's pause. The room is drawn at the
-// window's own pixel density and shown letterboxed; the world runs at its room's frame rate
-// whatever the display does. Knows no game: the front end makes the world from the desktop's
-// services and hands over its host. The window owns its canvas and its SDL window; the
-// services and the host are the front end's and must outlive it.
+// window's own pixel density (or fewer pixels, within a budget, scaled up) and shown
+// letterboxed; the world runs at its room's frame rate whatever the display does, every frame
+// due run and only the last drawn, so slow drawing never slows the game. Knows no game: the front
+// end makes the world from the desktop's services and hands over its host. The window owns its
+// canvas and its SDL window; the services and the host are the front end's and must outlive it.
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,8 @@
 #include "tandrel/runtime/world_host.h"
 
 namespace tandrel {
+
+class GatedCanvas;
 
 /// A world in an SDL2 window, drawn through a CairoCanvas and run at its room's frame rate.
 class DesktopWindow {
@@ -37,6 +41,15 @@ class DesktopWindow {
     /// open() succeeded.
     void run(std::optional<std::int64_t> maxFrames = std::nullopt);
 
+    /// Draws the room with at most `pixels` device pixels, for drivers too slow for the
+    /// window's own density: at that density divided by the smallest whole number k that keeps
+    /// it within the budget, each drawn pixel shown as k x k window pixels. 0 (the default) for
+    /// no budget; the picture never takes more pixels than the window shows it at.
+    void setPixelBudget(std::int64_t pixels) { pixelBudget_ = pixels > 0 ? pixels : 0; }
+    /// Makes every drawn frame take at least `micros` microseconds, as a slow driver would: a
+    /// test of the pacing. 0 (the default) adds nothing.
+    void setDrawDelay(std::int64_t micros) { drawDelay_ = micros > 0 ? micros : 0; }
+
   private:
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
@@ -44,22 +57,27 @@ class DesktopWindow {
     void pointerDown(bool finger = false);
     void paste();  ///< Ctrl+V: the clipboard joins the typed characters
     void fitScreen();
-    void present();
+    void present(std::int64_t since);  ///< `since`: when the drawn frame began, on the clock
     void updatePaused();
+    bool shows() const;
 
     DesktopServices& services_;
     WorldHost& host_;
     World& world_;  ///< the host's
     CairoCanvas canvas_;
+    std::unique_ptr<GatedCanvas> gate_;  ///< the canvas the world draws into
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
-    SDL_Rect shown_{};                    ///< where the room lands in the renderer's pixels
+    SDL_Rect shown_{};  ///< where the room lands in the renderer's pixels
+    int upscale_ = 1;  ///< window pixels a side for each drawn pixel (1, or more within the budget)
     int windowW_ = 0, windowH_ = 0;       ///< in window units, as the events report them
     std::optional<SDL_FingerID> finger_;  ///< the touch point that acts as the pointer
     bool running_ = true;
+    std::int64_t pixelBudget_ = 0;
+    std::int64_t drawDelay_ = 0;
 };
 
 }  // namespace tandrel

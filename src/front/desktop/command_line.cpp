@@ -43,6 +43,8 @@ std::string usageText() {
            "  --report FILE.json  write the run report (frames, globals, instances) at the end;\n"
            "                      --report - writes it to standard output\n"
            "  --frames N          run N frames (headless: default 300; window: then quit)\n"
+           "  --pixels N          window: draw the room with at most N pixels (1 to 100000000),\n"
+           "                      scaled up to the window, for a slow driver\n"
            "\n"
            "  --headless          run with no window and no display; these go with it:\n"
            "  --input FILE        feed timed input from FILE, one event a line:\n"
@@ -109,6 +111,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                             (frames ? "of 0 or more" : "of 1 or more") + ", not " +
                             quotedForMessage(value));
             (frames ? o.frames : o.every) = n;
+        } else if (name == "--pixels") {
+            std::int64_t n = 0;
+            if (!takeValue()) return fail("missing value for --pixels");
+            if (!parseWhole(value, n) || n < 1 || n > CommandOptions::kMostPixels)
+                return fail("--pixels needs a whole number from 1 to " +
+                            std::to_string(CommandOptions::kMostPixels) + ", not " +
+                            quotedForMessage(value));
+            o.pixels = n;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
             if (!takeValue()) return fail("missing value for --seed");
@@ -146,6 +156,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.help) return result;
     if (o.gallery && !o.room.empty()) return fail("--gallery and --room both choose the room");
     if (o.every && o.screenshotsDir.empty()) return fail("--every goes with --screenshots");
+    if (o.headless && o.pixels) return fail("--pixels works only in a window, not with --headless");
     if (!o.headless) {
         for (const auto& [given, option] : {std::pair{!o.inputFile.empty(), "--input"},
                                             {!o.screenshotFile.empty(), "--screenshot"},

@@ -16,6 +16,7 @@ struct CommandOptions {
 
     std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N
     std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> pixels;  // window: draw the room with at most N pixels
     std::string room;
     std::string settingsDir;
     std::string reportFile;  // kStandardOutput: the report goes to standard output
@@ -28,6 +29,8 @@ struct CommandOptions {
     static constexpr const char* kStandardOutput = "-";
     static constexpr std::int64_t kDefaultFrames = 300;
     static constexpr std::int64_t kDefaultEvery = 30;
+    // Beyond any screen (an 8K one has 33 million): a larger budget is a mistake.
+    static constexpr std::int64_t kMostPixels = 100000000;
 };
 
 struct CommandLine {

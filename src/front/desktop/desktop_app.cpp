@@ -1,6 +1,9 @@
 #include "front/desktop/desktop_app.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <ostream>
+#include <string_view>
 
 #include "app/app_host.h"
 #include "app/local_game_services.h"
@@ -54,11 +57,30 @@ class DesktopApp {
     DesktopWindow window_;
 };
 
+// A test of the pacing makes every drawn frame slow, as a slow driver would: the environment's
+// TANDREL_DRAW_DELAY_MS, a whole number of milliseconds up to 10000. -1 when it is set to
+// anything else.
+std::int64_t drawDelayMicros() {
+    const char* set = std::getenv("TANDREL_DRAW_DELAY_MS");
+    if (!set || !*set) return 0;
+    const std::string_view s(set);
+    std::int64_t ms = -1;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), ms);
+    if (ec != std::errc{} || end != s.data() + s.size() || ms < 0 || ms > 10000) return -1;
+    return ms * 1000;
+}
+
 }  // namespace
 
 int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& err) {
     InputScript noScript;
     if (const int status = prepareCommandPaths(options, noScript, err)) return status;
+    const std::int64_t drawDelay = drawDelayMicros();
+    if (drawDelay < 0) {
+        err << "tandrel: TANDREL_DRAW_DELAY_MS needs a whole number of milliseconds from 0 to "
+               "10000\n";
+        return 2;
+    }
     if (!openVideo()) {
         err << "tandrel: there is no display to open a window on; 'tandrel --headless' runs "
                "without one\n";
@@ -75,6 +97,8 @@ int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& e
             err << "tandrel: " << failed << "\n";
             status = 1;
         } else {
+            app.window().setPixelBudget(options.pixels.value_or(0));
+            app.window().setDrawDelay(drawDelay);
             app.window().run(options.frames);
             if (!options.reportFile.empty())
                 status = writeReport(options, worldReportJson(app.world()), out, err);

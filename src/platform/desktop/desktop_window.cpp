@@ -1,9 +1,12 @@
 #include "tandrel/desktop/desktop_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
@@ -13,9 +16,13 @@
 namespace tandrel {
 
 DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
-    : services_(services), host_(host), world_(host.world()), canvas_(world_.pictures()) {
+    : services_(services),
+      host_(host),
+      world_(host.world()),
+      canvas_(world_.pictures()),
+      gate_(std::make_unique<GatedCanvas>(canvas_)) {
     services_.sound.attach(world_.sounds());
-    world_.setCanvas(canvas_);
+    world_.setCanvas(*gate_);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -36,11 +43,15 @@ std::string DesktopWindow::open(const char* title) {
                                rh * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
     // Cairo already draws at the window's own resolution, so the picture is only copied to the
-    // window, never scaled: the software renderer does that without loading a GPU driver (a GL
-    // one costs more memory than the whole game). SDL would otherwise still show the software
-    // renderer's picture through a GL texture.
+    // window (scaled by whole squares within a pixel budget): the software renderer does that
+    // without loading a GPU driver (a GL one costs more memory than the whole game). SDL would
+    // otherwise still show the software renderer's picture through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The software renderer copies into the window's own surface, which has no vsync to offer
+    // (SDL would only sleep in present to mimic one); a driver's renderer presents in step with
+    // the display where it can. Either way logic is paced by the clock, never by presenting.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return std::string("cannot draw into the window: ") + SDL_GetError();
     SDL_GetWindowSize(window_, &windowW_, &windowH_);
@@ -59,6 +70,8 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
     std::int64_t last = services_.clock.micros();
     std::int64_t framesRun = 0;
     while (running_) {
+        // Asleep until the next frame is due or an event comes: no busy waiting, and logic is
+        // paced by the clock alone, never by how long presenting took.
         const auto wait = static_cast<int>(
             std::clamp<std::int64_t>((pacer.untilNextFrame(world_.fps()) + 999) / 1000, 0, 100));
         SDL_Event e;
@@ -67,21 +80,34 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
         if (!running_) break;
 
         const std::int64_t now = services_.clock.micros();
-        const int due = pacer.advance(now - last, world_.fps());
+        std::int64_t due = pacer.advance(now - last, world_.fps());
         last = now;
-        for (int i = 0; i < due && running_; ++i) {
+        if (maxFrames) due = std::min(due, *maxFrames - framesRun);
+        // Every frame due runs; only the last is drawn, and none while nobody can see it.
+        const bool show = shows();
+        std::int64_t drawnSince = now;
+        for (std::int64_t i = 0; i < due; ++i) {
+            const bool draw = show && i == due - 1;
             fitScreen();
+            if (draw) drawnSince = services_.clock.micros();
+            gate_->setDrawing(draw);
             host_.frame();
-            services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
-            if (maxFrames && ++framesRun >= *maxFrames) running_ = false;
+            if (draw) services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
+            ++framesRun;
         }
-        if (due > 0) present();
+        gate_->setDrawing(true);
+        if (due > 0 && show) present(drawnSince);
+        if (maxFrames && framesRun >= *maxFrames) running_ = false;
     }
 }
 
-// Keeps the screen at the room's size and the window's pixel density. The view follows the
-// window's real size, whatever SDL took a full-screen request to have done; the renderer cannot
-// draw beyond its own output.
+bool DesktopWindow::shows() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+// Keeps the screen at the room's size and the window's pixel density, or below it within the
+// pixel budget. The view follows the window's real size, whatever SDL took a full-screen request
+// to have done; the renderer cannot draw beyond its own output.
 void DesktopWindow::fitScreen() {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
@@ -92,30 +118,55 @@ void DesktopWindow::fitScreen() {
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     const Letterbox lb = Letterbox::fit(rw, rh, dw, dh);
     const double scale = lb.scale > 0 ? lb.scale : 1;
-    canvas_.setScreen(rw, rh, scale);
+    // Within the budget the room is drawn at the window's density divided by a whole number,
+    // the smallest that brings it within the pixels, and each drawn pixel is shown as a square
+    // of that many window pixels: crisp and even, and cheap for SDL's software renderer, whose
+    // bilinear scaling of a 3200 x 1920 window costs more than drawing it at its own density.
+    const double pixels = double(rw) * rh * scale * scale;
+    upscale_ = 1;
+    if (pixelBudget_ > 0 && pixels > double(pixelBudget_))
+        upscale_ = static_cast<int>(std::ceil(std::sqrt(pixels / double(pixelBudget_)) - 1e-9));
+    canvas_.setScreen(rw, rh, scale / upscale_);
     const int pw = std::max(1, static_cast<int>(std::lround(rw * scale)));
     const int ph = std::max(1, static_cast<int>(std::lround(rh * scale)));
     shown_ = {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
 }
 
-void DesktopWindow::present() {
+void DesktopWindow::present(std::int64_t since) {
     cairo_surface_t* s = canvas_.screenSurface();
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     if (!texture_ || w != textureW_ || h != textureH_) {
         if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+        // The picture is opaque, so it is copied, never blended; where the window's surface
+        // is XRGB8888, which is Cairo's ARGB32 in memory with its alpha unread, the copy is a
+        // plain one with no conversion, and a scaled one (the budget) needs no temporary.
+        const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_PIXELFORMAT_RGB888
+                                  : SDL_PIXELFORMAT_ARGB8888;
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
         textureW_ = w;
         textureH_ = h;
+        if (texture_) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        }
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s),
                       cairo_image_surface_get_stride(s));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{shown_.x, shown_.y, w, h};
+    // At the window's own density the picture is copied as it is, never stretched by a pixel;
+    // within the budget each pixel becomes a square of upscale_ pixels.
+    const int k = upscale_;
+    const SDL_Rect dst{shown_.x + (shown_.w - w * k) / 2, shown_.y + (shown_.h - h * k) / 2, w * k,
+                       h * k};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+    if (drawDelay_ > 0) {
+        const std::int64_t left = since + drawDelay_ - services_.clock.micros();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));
+    }
 }
 
 // ============================================================================ input

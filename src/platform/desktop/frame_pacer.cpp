@@ -6,7 +6,8 @@ namespace tandrel {
 
 int FramePacer::advance(std::int64_t elapsedMicros, int fps) {
     const std::int64_t frame = frameMicros(fps);
-    banked_ = std::min(banked_ + std::max<std::int64_t>(elapsedMicros, 0), 2 * frame);
+    banked_ =
+        std::min(banked_ + std::max<std::int64_t>(elapsedMicros, 0), kMaxFramesPerPass * frame);
     const int due = static_cast<int>(banked_ / frame);
     banked_ -= due * frame;
     return due;

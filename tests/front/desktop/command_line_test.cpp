@@ -30,6 +30,10 @@ TEST(CommandLine, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(o.settingsDir, "cfg");
     EXPECT_EQ(o.reportFile, "r.json");
     EXPECT_EQ(o.room, "gallery");
+    EXPECT_EQ(parse({"--pixels", "1000000"}).options.pixels, 1000000);
+    EXPECT_EQ(parse({"--pixels=1"}).options.pixels, 1);
+    EXPECT_EQ(parse({"--pixels", "100000000"}).options.pixels, CommandOptions::kMostPixels);
+    EXPECT_FALSE(parse({}).options.pixels);
 }
 
 TEST(CommandLine, AScreenshotNameEndsInPngInAnyCase) {
@@ -87,6 +91,17 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--headless", "--screenshot", "png"}, "must end in .png"},
         {{"--headless", "--screenshot", "-"}, "must end in .png"},
         {{"--headless=1"}, "--headless takes no value"},
+        // The pixel budget: a whole number of pixels a screen could have, in a window.
+        {{"--pixels"}, "missing value for --pixels"},
+        {{"--pixels="}, "missing value for --pixels"},
+        {{"--pixels", "many"}, "--pixels needs a whole number from 1 to 100000000, not 'many'"},
+        {{"--pixels", "1e6"}, "--pixels needs a whole number from 1 to 100000000, not '1e6'"},
+        {{"--pixels", "0"}, "--pixels needs a whole number from 1 to 100000000, not '0'"},
+        {{"--pixels", "-5"}, "--pixels needs a whole number from 1 to 100000000, not '-5'"},
+        {{"--pixels", "100000001"}, "--pixels needs a whole number from 1 to 100000000"},
+        {{"--pixels", std::string(40, '9')}, "--pixels needs a whole number from 1 to 100000000"},
+        {{"--headless", "--pixels", "1000"},
+         "--pixels works only in a window, not with --headless"},
         // What the user typed is quoted: no terminal command gets through, a long word is cut.
         {{"--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
         {{"--headless", "--frames", std::string(100000, '9')},

@@ -47,7 +47,7 @@ TEST_F(TandrelCommand, HelpListsTheOptions) {
     EXPECT_EQ(r.status, 0);
     for (const char* option :
          {"--headless", "--frames", "--seed", "--input", "--screenshot", "--screenshots", "--every",
-          "--settings", "--report", "--room", "--gallery"})
+          "--settings", "--report", "--room", "--gallery", "--pixels"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -72,6 +72,10 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
          "cannot use the settings folder"},
         {{"--headless", "--input", "/dev/zero"}, "is larger than 16 MB"},
         {{"--headless", "--screenshot", file("shot.jpg")}, "its file name must end in .png", 2},
+        {{"--pixels", "0"}, "--pixels needs a whole number from 1 to 100000000, not '0'", 2},
+        {{"--pixels", "-1"}, "--pixels needs a whole number from 1 to 100000000, not '-1'", 2},
+        {{"--pixels", "lots"}, "--pixels needs a whole number from 1 to 100000000", 2},
+        {{"--pixels", "99999999999999999999"}, "--pixels needs a whole number from 1 to", 2},
     };
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);

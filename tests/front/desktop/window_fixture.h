@@ -176,12 +176,16 @@ class WindowTest : public testing::Test {
         return {static_cast<int>(x), static_cast<int>(y)};
     }
 
-    // Starts the game in a window and returns the window's id.
-    std::string openGame(proc::Child& game, const fs::path& report, std::vector<std::string> args) {
+    // Starts the game in a window, with more of the environment if given, and returns the
+    // window's id.
+    std::string openGame(proc::Child& game, const fs::path& report, std::vector<std::string> args,
+                         const std::vector<std::string>& moreEnv = {}) {
         std::vector<std::string> argv = {TANDREL_BINARY, "--report", report.string(), "--settings",
                                          (dir_ / "settings").string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        game = proc::start(argv, (dir_ / "tandrel").string(), env());
+        std::vector<std::string> environment = env();
+        environment.insert(environment.end(), moreEnv.begin(), moreEnv.end());
+        game = proc::start(argv, (dir_ / "tandrel").string(), environment);
         const std::string found =
             xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tandrel$"});
         return found.substr(0, found.find('\n'));

@@ -54,6 +54,44 @@ TEST_F(WindowTest, AHiddenWindowIsTheSystemsPauseUntilItShowsAgain) {
     }
 }
 
+// Every frame due runs and only the last is drawn, so a driver that takes 70 ms a drawn frame
+// (two frames' time and more) costs drawn frames, never the game's speed: the logic frames
+// still come 30 a second by the clock, counted over 8 seconds so a busy machine evens out.
+TEST_F(WindowTest, SlowDrawingNeverSlowsTheGame) {
+    constexpr int kFrames = 240;
+    const fs::path report = dir_ / "report.json";
+    proc::Child game;
+    const std::string window =
+        openGame(game, report, {"--frames", std::to_string(kFrames)}, {"TANDREL_DRAW_DELAY_MS=70"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    const auto start = std::chrono::steady_clock::now();
+    const proc::Result r = proc::finish(game, 60s);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(proc::readAll(report.string()).find("\"frames\": 240"), std::string::npos);
+    EXPECT_GE(kFrames / seconds, 28) << kFrames << " frames took " << seconds << " s";
+}
+
+// A hidden window draws nothing: with every drawn frame made to take a second, the frames run
+// while it is hidden still come 30 a second (drawn, a pass of 8 frames would take a second).
+TEST_F(WindowTest, AHiddenWindowDrawsNothing) {
+    constexpr int kFrames = 150;
+    const fs::path report = dir_ / "report.json";
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--frames", std::to_string(kFrames)},
+                                        {"TANDREL_DRAW_DELAY_MS=1000"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    const auto start = std::chrono::steady_clock::now();
+    xdotool({"windowunmap", window});
+    const proc::Result r = proc::finish(game, 60s);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(r.status, 0) << r.err;
+    // At most a few drawn passes before the window is gone, then 5 s of frames.
+    EXPECT_LT(seconds, 10) << kFrames << " frames took " << seconds << " s";
+}
+
 }  // namespace
 }  // namespace tandrel
 

@@ -63,6 +63,38 @@ TEST_F(WindowTest, TheViewFollowsTheWindowsRealSizeWhateverF11Did) {
     EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressY"), 120, 1.5) << json;
 }
 
+// Within a pixel budget the room is drawn with fewer pixels (a quarter here) and scaled up to
+// the whole letterbox: the bars stay black, the room's far corners show the room, and presses
+// still land on the room point under them.
+TEST_F(WindowTest, APixelBudgetIsScaledUpToTheWholeView) {
+    const fs::path report = dir_ / "report.json";
+    proc::Child game;
+    const std::string window = openGame(game, report, {"--room", "test", "--pixels", "96000"});
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    resize(window, 1000, 400);
+    const std::pair<int, int> corner = origin(window);
+    const Letterbox lb = Letterbox::fit(800, 480, 1000, 400);
+    const ScreenImage screen = x_.screen();
+    ASSERT_GT(screen.width(), 0) << "Xvfb's screen file cannot be read";
+    std::ostringstream seen;
+    for (const auto& [x, y] : {std::pair{10, 10}, {10, 390}, {990, 10}, {990, 390}}) {
+        const ScreenRgb c = screen.at(corner.first + x, corner.second + y);
+        if (!near(c, 0, 0, 0)) seen << " bar at (" << x << ", " << y << ") is not black;";
+    }
+    for (const auto& [x, y] : {std::pair{190, 150}, {590, 300}, {790, 470}, {10, 470}}) {
+        const ScreenRgb c = screen.at(corner.first + static_cast<int>(lb.left + x * lb.scale),
+                                      corner.second + static_cast<int>(lb.top + y * lb.scale));
+        if (!near(c, 32, 26, 48))
+            seen << " room point (" << x << ", " << y << ") is " << c.r << "," << c.g << "," << c.b
+                 << ";";
+    }
+    EXPECT_EQ(seen.str(), "");
+    clickRoomPoint(window, 1000, 400, 600, 120);
+    const std::string json = closeGame(game, report);
+    EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressX"), 600, 1.5) << json;
+    EXPECT_NEAR(field(json, "test_pointer_marker", "firstPressY"), 120, 1.5) << json;
+}
+
 // The game in play in a 1000 x 400 window (5/6 of a device pixel per room pixel): the layers
 // scroll after every catch, and no column of the sky is darker than the two beside it in most
 // rows, as a seam between two tiles would be. Vines and the toy are told from the sky by their

@@ -38,10 +38,33 @@ TEST(FramePacer, KeepsTheRoomRateOnAnyRefreshRate) {
     }
 }
 
+// A pass runs every frame due and draws the last, so it lasts about one drawn frame: drawing
+// that takes up to the cap's time keeps the game's rate, and slower drawing slows the game
+// without ever owing more than the cap.
+TEST(FramePacer, SlowPassesKeepTheRateUpToTheCap) {
+    struct Case {
+        std::int64_t passMicros;
+        int perSecond;
+    };
+    const int cap = FramePacer::kMaxFramesPerPass;
+    for (const Case c : {Case{70000, 30}, Case{105000, 30}, Case{250000, 30},
+                         Case{400000, cap * 1000000 / 400000}, Case{2000000, cap / 2}}) {
+        FramePacer pacer;
+        std::int64_t frames = 0, passes = 0;
+        for (std::int64_t t = 0; t < 20000000; t += c.passMicros, ++passes) {
+            const int due = pacer.advance(c.passMicros, 30);
+            EXPECT_LE(due, cap);
+            frames += due;
+        }
+        EXPECT_NEAR(frames * 1000000.0 / (passes * c.passMicros), c.perSecond, 0.5)
+            << c.passMicros << " us a pass";
+    }
+}
+
 TEST(FramePacer, AStallIsNotCaughtUp) {
     FramePacer pacer;
     framesInASecond(pacer, 60, 30);
-    EXPECT_LE(pacer.advance(5000000, 30), 2) << "five seconds hidden";
+    EXPECT_EQ(pacer.advance(5000000, 30), FramePacer::kMaxFramesPerPass) << "five seconds hidden";
     EXPECT_LE(pacer.advance(16667, 30), 1);
     EXPECT_EQ(pacer.advance(-1000000, 30), 0) << "time going backwards";
     EXPECT_GT(pacer.untilNextFrame(30), 0);
