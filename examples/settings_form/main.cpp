@@ -12,8 +12,8 @@
 #include "tandrel/desktop/desktop_services.h"
 #include "tandrel/desktop/desktop_video.h"
 #include "tandrel/desktop/desktop_window.h"
-#include "tandrel/headless/fake_services.h"
 #include "tandrel/kit/kit_pictures.h"
+#include "tandrel/posix/file_settings_store.h"
 #include "tandrel/runtime/world_host.h"
 
 namespace {
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         tandrel::DesktopServices desktop;
-        // Kept in memory for the window's life; a game hands its own store (a file) here.
-        tandrel::MemorySettingsStore store;
+        // The saved form lives in the user's data folder, from one run to the next.
+        tandrel::FileSettingsStore store(tandrel::userDataFolder("settings_form"));
         tandrel::WorldHost host(desktop.services(store));
         tandrel::DesktopWindow window(desktop, host);
         tandrel::World& world = host.world();
