@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/rooms.h"
+#include "platform/desktop/gated_canvas.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/headless_platform.h"
-#include "tandrel/runtime/on_demand_canvas.h"
 #include "tandrel/runtime/picture.h"
 
 namespace {
@@ -39,7 +39,7 @@ void menuFrame(benchmark::State& state) {
     tandrel::HeadlessPlatform p;
     tandrel::setUpWorld(p.world);
     tandrel::CairoCanvas canvas(p.world.pictures());
-    tandrel::OnDemandCanvas gate(canvas);
+    tandrel::GatedCanvas gate(canvas);
     p.world.setCanvas(gate);
     p.world.fixSeed(1);
     p.world.startRoom(tandrel::firstRoomName(p.world));

@@ -7,7 +7,7 @@
 #include "app/app_host.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/fake_service_set.h"
-#include "tandrel/runtime/on_demand_canvas.h"
+#include "tandrel/headless/on_demand_canvas.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace tandrel {
 
-class OnDemandCanvas;
+class GatedCanvas;
 
 /// A world in an SDL2 window, drawn through a CairoCanvas and run at its room's frame rate.
 class DesktopWindow {
@@ -65,7 +65,7 @@ class DesktopWindow {
     WorldHost& host_;
     World& world_;  ///< the host's
     CairoCanvas canvas_;
-    std::unique_ptr<OnDemandCanvas> screen_;  ///< the world's canvas: draws only the frames shown
+    std::unique_ptr<GatedCanvas> gate_;  ///< the canvas the world draws into
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -10,10 +10,10 @@
 #include "front/desktop/command_paths.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/fake_service_set.h"
+#include "tandrel/headless/on_demand_canvas.h"
 #include "tandrel/headless/script_feed.h"
 #include "tandrel/posix/file_settings_store.h"
 #include "tandrel/runtime/message_quote.h"
-#include "tandrel/runtime/on_demand_canvas.h"
 #include "tandrel/runtime/world.h"
 
 namespace tandrel {

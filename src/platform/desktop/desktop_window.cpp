@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
 #include "tandrel/runtime/input_state.h"
-#include "tandrel/runtime/on_demand_canvas.h"
 #include "tandrel/runtime/world.h"
 
 namespace tandrel {
@@ -20,9 +20,9 @@ DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
       host_(host),
       world_(host.world()),
       canvas_(world_.pictures()),
-      screen_(std::make_unique<OnDemandCanvas>(canvas_)) {
+      gate_(std::make_unique<GatedCanvas>(canvas_)) {
     services_.sound.attach(world_.sounds());
-    world_.setCanvas(*screen_);
+    world_.setCanvas(*gate_);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -90,12 +90,12 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
             const bool draw = show && i == due - 1;
             fitScreen();
             if (draw) drawnSince = services_.clock.micros();
-            screen_->setDrawing(draw);
+            gate_->setDrawing(draw);
             host_.frame();
             if (draw) services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
             ++framesRun;
         }
-        screen_->setDrawing(true);
+        gate_->setDrawing(true);
         if (due > 0 && show) present(drawnSince);
         if (maxFrames && framesRun >= *maxFrames) running_ = false;
     }

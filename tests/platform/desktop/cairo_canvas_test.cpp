@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/desktop/gated_canvas.h"
 #include "tandrel/runtime/picture.h"
 
 namespace tandrel {
@@ -434,6 +435,48 @@ TEST_F(CairoCanvasTest, HighDensityScreenDrawsCrispInDevicePixels) {
     canvas.image(snap, 0, 30, 0);
     expectPixel(40.25, 15, rgb(colors::white), 0, "snapshot edge");
     expectPixel(39.75, 15, rgb(colors::black), 0, "before the snapshot edge");
+}
+
+}  // namespace
+}  // namespace tandrel
+
+namespace tandrel {
+namespace {
+
+// A frame the window does not show costs its logic alone: drawing onto the screen is dropped,
+// while surfaces, which outlive the frame, are still drawn, and text is still measured.
+TEST_F(CairoCanvasTest, AFrameNotShownDrawsOnlyIntoSurfaces) {
+    GatedCanvas gate(canvas);
+    gate.rect(10, 10, 20, 20, makeColor(0, 255, 0), false);
+    gate.setDrawing(false);
+    gate.clear(colors::white, 1);
+    gate.rect(30, 10, 40, 20, colors::red, false);
+    gate.text(60, 10, "ink", TextStyle{});
+    EXPECT_GT(gate.textWidth(0, "ink"), 0);
+    EXPECT_EQ(gate.textWidth(0, "ink"), canvas.textWidth(0, "ink"));
+    expectPixel(15, 15, {0, 255, 0}, 0, "drawn while shown");
+    expectPixel(35, 15, rgb(colors::black), 0, "dropped while not shown");
+    const Box drawn = ink();
+    EXPECT_EQ(drawn.left, 10);
+    EXPECT_EQ(drawn.width, 10) << "nothing else reached the screen";
+
+    const ImageId s = gate.createSurface(16, 16);
+    ASSERT_NE(s, noImage);
+    gate.setTarget(s);
+    gate.clear(colors::blue, 1);
+    gate.resetTarget();
+    gate.image(s, 0, 100, 0);
+    expectPixel(105, 5, rgb(colors::black), 0, "the surface drawn onto the screen: dropped");
+    gate.setDrawing(true);
+    gate.image(s, 0, 100, 0);
+    expectPixel(105, 5, rgb(colors::blue), 1, "the surface was drawn while not shown");
+
+    // Freeing the surface drawn into sends drawing back to the screen, and so to the gate.
+    gate.setDrawing(false);
+    gate.setTarget(s);
+    gate.freeImage(s);
+    gate.rect(50, 50, 60, 60, colors::red, false);
+    expectPixel(55, 55, rgb(colors::black), 0, "after freeing the target");
 }
 
 }  // namespace

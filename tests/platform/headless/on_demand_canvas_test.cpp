@@ -1,4 +1,4 @@
-#include "tandrel/runtime/on_demand_canvas.h"
+#include "tandrel/headless/on_demand_canvas.h"
 
 #include <gtest/gtest.h>
 
