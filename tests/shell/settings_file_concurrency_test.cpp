@@ -12,10 +12,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <utility>
 
 #include "app/local_game_services.h"
+#include "fresh_folder.h"
 #include "shell/globals.h"
 #include "shell/settings_file.h"
 #include "tandrel/posix/file_settings_store.h"
@@ -47,9 +47,7 @@ pid_t inChild(const std::function<int()>& body) {
 }
 
 TEST(SettingsFileConcurrency, TwoProcessesKeepEveryKeyAndTheBestScore) {
-    const fs::path dir = fs::path(testing::TempDir()) /
-                         ("tandrel_concurrency_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
+    const fs::path dir = testing_files::freshFolder("tandrel_concurrency_");
     const auto until = std::chrono::steady_clock::now() + kHammering;
     const auto running = [&] { return std::chrono::steady_clock::now() < until; };
 
@@ -118,9 +116,7 @@ TEST(SettingsFileConcurrency, AGameStoppedInsideItsSaveLowersNoBestAndDropsNoKey
         {"the sound off", 40, 0, 90, 1, 90, 0},
     };
     for (const auto& c : cases) {
-        const fs::path dir = fs::path(testing::TempDir()) /
-                             ("tandrel_stopped_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
+        const fs::path dir = testing_files::freshFolder("tandrel_stopped_");
         std::ofstream(dir / kSettingsFileName) << "; kept by hand\n[other]\nkey=kept\n";
         const pid_t stopped = inChild([&] {
             Game game(dir);
@@ -170,9 +166,7 @@ TEST(SettingsFileConcurrency, AGameStoppedInsideItsSaveLowersNoBestAndDropsNoKey
 // Two windows posting scores to the local leaderboard at once: every post is read, merged and
 // written under the lock, so the board ends with the ten best of all the scores posted.
 TEST(SettingsFileConcurrency, TwoProcessesPostingScoresKeepTheTenBest) {
-    const fs::path dir =
-        fs::path(testing::TempDir()) / ("tandrel_board_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
+    const fs::path dir = testing_files::freshFolder("tandrel_board_");
     constexpr int kPosts = 150;
     std::vector<pid_t> pids;
     for (int first : {0, 1})

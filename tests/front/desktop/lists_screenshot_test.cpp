@@ -34,31 +34,20 @@ TEST(ListsScreenshot, TheListsPageLooksAsLaidOut) {
     p.world.first<gallery_controller>()->pendingPage = listsPage();
     p.frames(20);  // the page is built and the memo wrapped
 
-    struct Spot {
-        const char* what;
-        int x, y;
-        bool (*looks)(Rgb);
-    };
     auto grey = [](Rgb c) { return c.r > 110 && c.r < 150 && c.g > 110 && c.g < 150; };
-    const Spot spots[] = {
-        {"the picked row's blue highlight", 120, 117,
-         [](Rgb c) { return c.b > 100 && c.r < 60 && c.g < 60; }},
-        {"a white row", 120, 76, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }},
-        {"the header band", 25, 52, grey},
-        {"the extended list's title band, over its rows", 420, 52, grey},
-        {"the extended list's first card", 560, 90,
-         [](Rgb c) { return c.g > c.r + 25 && c.g > c.b + 25; }},
-        {"the credits' dark back", 20, 330, [](Rgb c) { return c.r < 60 && c.g < 60; }},
-        {"the carousel's pick", 537, 378, [](Rgb c) { return c.b > 150 && c.r < 60; }},
-    };
-    bool ok = true;
-    for (const Spot& s : spots) {
-        const Rgb c = pixelAt(canvas, s.x, s.y);
-        const bool looks = s.looks(c);
-        ok = ok && looks;
-        EXPECT_TRUE(looks) << s.what << " at (" << s.x << ", " << s.y << "): " << c.r << "," << c.g
-                           << "," << c.b;
-    }
+    const bool ok = expectSpots(
+        canvas,
+        {
+            {"the picked row's blue highlight", 120, 117,
+             [](Rgb c) { return c.b > 100 && c.r < 60 && c.g < 60; }},
+            {"a white row", 120, 76, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }},
+            {"the header band", 25, 52, grey},
+            {"the extended list's title band, over its rows", 420, 52, grey},
+            {"the extended list's first card", 560, 90,
+             [](Rgb c) { return c.g > c.r + 25 && c.g > c.b + 25; }},
+            {"the credits' dark back", 20, 330, [](Rgb c) { return c.r < 60 && c.g < 60; }},
+            {"the carousel's pick", 537, 378, [](Rgb c) { return c.b > 150 && c.r < 60; }},
+        });
     // The star's gold in the strip's first cell and the heart's red in the second.
     int gold = 0, red = 0;
     for (int x = 400; x < 580; ++x)

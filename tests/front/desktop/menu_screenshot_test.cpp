@@ -23,28 +23,19 @@ TEST(MenuScreenshot, TheWelcomeMenuLooksAsLaidOut) {
     p.world.startRoom(firstRoomName(p.world));
     p.frames(140);
 
-    struct Spot {
-        const char* what;
-        int x, y;
-        bool (*looks)(Rgb);
-    };
-    const Spot spots[] = {
-        {"Play's gold face", 470, 365, [](Rgb c) { return c.r > 230 && c.g > 200 && c.b < 130; }},
-        {"the panel's wooden rim", 156, 300,
-         [](Rgb c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.r < 200; }},
-        {"the panel picture's sky", 200, 205, [](Rgb c) { return c.b > 200 && c.b > c.r + 60; }},
-        {"the Facebook icon", 252, 395, [](Rgb c) { return c.b > 120 && c.b > c.r + 40; }},
-        {"the sky above the panel", 400, 100, [](Rgb c) { return c.b > c.r; }},
-        {"the river below it", 400, 470, [](Rgb c) { return c.b > c.r + 30; }},
-    };
-    bool ok = true;
-    for (const Spot& s : spots) {
-        const Rgb c = pixelAt(canvas, s.x, s.y);
-        const bool looks = s.looks(c);
-        ok = ok && looks;
-        EXPECT_TRUE(looks) << s.what << " at (" << s.x << ", " << s.y << "): " << c.r << "," << c.g
-                           << "," << c.b;
-    }
+    const bool ok = expectSpots(
+        canvas,
+        {
+            {"Play's gold face", 470, 365,
+             [](Rgb c) { return c.r > 230 && c.g > 200 && c.b < 130; }},
+            {"the panel's wooden rim", 156, 300,
+             [](Rgb c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.r < 200; }},
+            {"the panel picture's sky", 200, 205,
+             [](Rgb c) { return c.b > 200 && c.b > c.r + 60; }},
+            {"the Facebook icon", 252, 395, [](Rgb c) { return c.b > 120 && c.b > c.r + 40; }},
+            {"the sky above the panel", 400, 100, [](Rgb c) { return c.b > c.r; }},
+            {"the river below it", 400, 470, [](Rgb c) { return c.b > c.r + 30; }},
+        });
     // The title's yellow letters are somewhere in its row.
     int yellow = 0;
     for (int x = 330; x < 620; ++x)

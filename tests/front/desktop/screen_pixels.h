@@ -2,9 +2,11 @@
 // Reading the Cairo canvas's screen back, for screenshot tests.
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "tandrel/desktop/cairo_canvas.h"
 
@@ -23,6 +25,26 @@ inline Rgb pixelAt(CairoCanvas& canvas, int x, int y) {
     const std::uint32_t p = row[x];
     return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
             static_cast<int>(p & 0xff)};
+}
+
+/// A place of a screenshot and the colour it should have there.
+struct Spot {
+    const char* what;
+    int x, y;
+    bool (*looks)(Rgb);
+};
+
+/// Whether every spot looks as it should; each that does not is a failure naming its colour.
+inline bool expectSpots(CairoCanvas& canvas, std::initializer_list<Spot> spots) {
+    bool ok = true;
+    for (const Spot& s : spots) {
+        const Rgb c = pixelAt(canvas, s.x, s.y);
+        const bool looks = s.looks(c);
+        ok = ok && looks;
+        EXPECT_TRUE(looks) << s.what << " at (" << s.x << ", " << s.y << "): " << c.r << "," << c.g
+                           << "," << c.b;
+    }
+    return ok;
 }
 
 }  // namespace tandrel

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "fresh_folder.h"
 #include "front/desktop/process.h"
 
 namespace tandrel {
@@ -19,9 +19,7 @@ namespace proc = testing_process;
 class TandrelCommand : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tandrel_cmd_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        dir_ = testing_files::freshFolder("tandrel_cmd_");
         loop_ = (dir_ / "loop_a").string();
         fs::create_symlink(dir_ / "loop_b", loop_);
         fs::create_symlink(loop_, dir_ / "loop_b");

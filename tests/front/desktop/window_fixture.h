@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "fresh_folder.h"
 #include "front/desktop/process.h"
 #include "platform/desktop/letterbox.h"
 
@@ -120,9 +120,7 @@ class Xvfb {
 class WindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tandrel_window_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
+        dir_ = testing_files::freshFolder("tandrel_window_");
         if (!x_.start(dir_)) GTEST_SKIP() << "Xvfb cannot start here";
     }
     void TearDown() override {

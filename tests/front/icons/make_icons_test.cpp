@@ -10,10 +10,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "fresh_folder.h"
 #include "front/desktop/process.h"
 
 namespace tandrel {
@@ -24,11 +24,7 @@ namespace proc = testing_process;
 
 class DesktopIcons : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("tandrel_icons_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = testing_files::freshFolder("tandrel_icons_"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     proc::Result icons(std::vector<std::string> args) {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <thread>
 
+#include "fresh_folder.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/letterbox.h"
 #include "tandrel/desktop/mixer.h"
@@ -277,9 +277,7 @@ TEST(TextPrompt, ButtonsAnswerAndOtherPressesAreHeld) {
 
 TEST(XdgBrowser, OpensOnlyWebAddressesAsOneArgument) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::path(testing::TempDir()) / ("tandrel_xdg_" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
+    const fs::path dir = testing_files::freshFolder("tandrel_xdg_");
     const fs::path stub = dir / "open-stub", log = dir / "args";
     std::ofstream(stub) << "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\" >> '" << log.string()
                         << "'; done\n";
