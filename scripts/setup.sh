@@ -27,7 +27,7 @@ need_packages() {
 BUILD_PACKAGES=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 # The second compiler (the sanitizer build and the fuzz targets) and the formatting check.
 CHECK_PACKAGES=(clang libclang-rt-dev clang-format)
-DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev fonts-dejavu-core)
+DESKTOP_PACKAGES=(libsdl2-dev libcairo2-dev libgles-dev libegl-dev libgl1-mesa-dri fonts-dejavu-core)
 # The window tests, and the check of the installed desktop entry.
 DESKTOP_TEST_PACKAGES=(xvfb xdotool xauth desktop-file-utils)
 # The API reference of the public headers (scripts/docs.sh).

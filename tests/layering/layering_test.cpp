@@ -48,12 +48,15 @@ const std::vector<Layer>& layers() {
         {"shell/", {"tandrel/runtime/", "assets/", "tandrel/kit/", "shell/"}, false},
         {"play/", {"tandrel/runtime/", "assets/", "tandrel/kit/", "shell/", "play/"}, false},
         {"app/", {"tandrel/runtime/", "assets/", "tandrel/kit/", "shell/", "play/", "app/"}, false},
+        // The GPU canvas, over OpenGL ES 3, which the desktop and the web backends share.
+        {"platform/gl/", {"tandrel/runtime/", "platform/gl/"}, true},
         {"platform/desktop/",
-         {"tandrel/runtime/", "tandrel/posix/", "tandrel/desktop/", "platform/desktop/"},
+         {"tandrel/runtime/", "tandrel/posix/", "tandrel/desktop/", "platform/desktop/",
+          "platform/gl/"},
          true,
          true},
         // The game-free web backend.
-        {"platform/web/", {"tandrel/runtime/", "platform/web/"}, true},
+        {"platform/web/", {"tandrel/runtime/", "platform/web/", "platform/gl/"}, true},
         {"front/",
          {"tandrel/", "platform/web/", "assets/", "shell/", "play/", "app/", "front/"},
          true},
@@ -78,7 +81,7 @@ bool startsWithAny(const std::string& s, const std::vector<std::string>& prefixe
 // What is wrong with the includes of one file (`file` relative to src/), one line each.
 std::vector<std::string> violations(const std::string& file, const std::string& text) {
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-    static const std::regex platformHeader(R"(^(SDL|cairo|emscripten)([/._]|$))",
+    static const std::regex platformHeader(R"(^(SDL|cairo|emscripten|GLES3)([/._]|$))",
                                            std::regex::icase);
     static const std::regex posixHeader(
         R"(^((unistd|fcntl|signal|dirent|pthread|poll|dlfcn|spawn|termios|pwd|grp|glob|fnmatch|)"
