@@ -35,9 +35,11 @@ file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sr
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 # The backend: canvas, sound, clock, haptics, settings store, text dialog, system info and
-# browser over the JavaScript library files below; it links the runtime alone, so another game
-# can run on it.
-file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
+# browser over the JavaScript library files below, and the GPU canvas (src/platform/gl, the
+# desktop's too) in a WebGL 2 context; it links the runtime alone, so another game can run on
+# it.
+file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/gl/*.cpp)
 add_library(tandrel_web_backend STATIC ${TANDREL_WEB_BACKEND_SOURCES})
 target_link_libraries(tandrel_web_backend PUBLIC tandrel_runtime)
 target_include_directories(tandrel_web_backend PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -46,15 +48,25 @@ target_compile_options(tandrel_web_backend PRIVATE ${TANDREL_WARNINGS} -Oz -flto
 # the services before the compiled code, and the functions web_bridge.h declares.
 set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_text.js ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
     ${TANDREL_WEB_DIR}/web_layers.js
+    ${TANDREL_WEB_DIR}/web_text_raster.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
+# WebGL 2 alone (the GPU canvas uses nothing beyond it, so no ES 3 emulation), without the
+# GL library's parts for other programs: GLES-style version strings and extension names,
+# extensions enabled behind the code's back, the errors WebGL does not have, WebGL 1's
+# uniform buffers.
 target_link_options(tandrel_web_backend INTERFACE
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_raster.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
-    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js"
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+    -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0)
 
 # The game's web front end.
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_FRONT_DIR}/*.cpp)

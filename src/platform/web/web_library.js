@@ -1,6 +1,6 @@
 // The functions web_bridge.h declares, as a JavaScript library of the module. Each hands on
-// to the canvas (TC, web_canvas.js) or the services (TS, web_services.js); texts cross
-// through TT (web_text.js).
+// to the canvas (TC, web_canvas.js), the GPU canvas's text (TR, web_text_raster.js) or the
+// services (TS, web_services.js); texts cross through TT (web_text.js).
 
 mergeInto(LibraryManager.library, {
   tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
@@ -20,6 +20,26 @@ mergeInto(LibraryManager.library, {
   },
   tandrel_js_lost_surface: function() {
     return TC.lost.length ? TC.lost.shift() : 0;
+  },
+
+  tandrel_js_text_draw: function(font, p, len, scale, largest, box) {
+    return TR.draw(font, p, len, scale, largest, box);
+  },
+  tandrel_js_text_pixels: function(out) {
+    TR.pixels(out);
+  },
+
+  tandrel_js_gl_target__deps: ['$specialHTMLTargets'],
+  tandrel_js_gl_target: function() {
+    specialHTMLTargets['!canvas'] = Module['canvas'];
+  },
+  tandrel_js_gl_abandon__deps: ['$specialHTMLTargets'],
+  tandrel_js_gl_abandon: function() {
+    const old = Module['canvas'];
+    const fresh = old.cloneNode(false);
+    if (old.parentNode) old.parentNode.replaceChild(fresh, old);
+    Module['canvas'] = fresh;
+    specialHTMLTargets['!canvas'] = fresh;
   },
 
   tandrel_js_audio_running: function() {
