@@ -2,6 +2,7 @@
 
 #include <emscripten/console.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include "platform/web/web_bridge.h"
 
@@ -10,6 +11,17 @@ namespace tandrel {
 namespace {
 // The module's canvas, as tandrel_js_gl_target names it.
 constexpr const char* kTarget = "!canvas";
+
+// True: the browser's default is prevented, which is what lets it restore the context.
+EM_BOOL onLost(int, const void*, void* screen) {
+    static_cast<WebGlScreen*>(screen)->lost();
+    return EM_TRUE;
+}
+
+EM_BOOL onRestored(int, const void*, void* screen) {
+    static_cast<WebGlScreen*>(screen)->restored();
+    return EM_TRUE;
+}
 }  // namespace
 
 WebGlScreen::WebGlScreen(const PictureBank& pictures)
@@ -59,26 +71,21 @@ std::string WebGlScreen::start() {
         return why;
     }
     live_ = true;
-    emscripten_set_webglcontextlost_callback(kTarget, this, EM_FALSE, &WebGlScreen::lost);
-    emscripten_set_webglcontextrestored_callback(kTarget, this, EM_FALSE, &WebGlScreen::restored);
+    emscripten_set_webglcontextlost_callback(kTarget, this, EM_FALSE, &onLost);
+    emscripten_set_webglcontextrestored_callback(kTarget, this, EM_FALSE, &onRestored);
     return "";
 }
 
-// True: the browser's default is prevented, which is what lets it restore the context.
-EM_BOOL WebGlScreen::lost(int, const void*, void* self) {
-    auto* s = static_cast<WebGlScreen*>(self);
-    s->live_ = false;
-    s->canvas_->contextLost();
-    return EM_TRUE;
+void WebGlScreen::lost() {
+    live_ = false;
+    canvas_->contextLost();
 }
 
-EM_BOOL WebGlScreen::restored(int, const void*, void* self) {
-    auto* s = static_cast<WebGlScreen*>(self);
-    emscripten_webgl_make_context_current(s->context_);
-    const std::string why = s->canvas_->start();
-    s->live_ = why.empty();
-    if (!s->live_) emscripten_console_warn(("tandrel: the restored WebGL context: " + why).c_str());
-    return EM_TRUE;
+void WebGlScreen::restored() {
+    emscripten_webgl_make_context_current(context_);
+    const std::string why = canvas_->start();
+    live_ = why.empty();
+    if (!live_) emscripten_console_warn(("tandrel: the restored WebGL context: " + why).c_str());
 }
 
 void WebGlScreen::beginFrame(int roomWidth, int roomHeight) {

@@ -6,8 +6,6 @@
 //
 // The picture bank must outlive the screen.
 
-#include <emscripten/html5_webgl.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,13 +42,14 @@ class WebGlScreen {
     // empty while the context is lost.
     std::vector<std::uint8_t> pixels(int& width, int& height);
 
-  private:
-    static EM_BOOL lost(int eventType, const void* reserved, void* self);
-    static EM_BOOL restored(int eventType, const void* reserved, void* self);
+    // The browser's events on the context.
+    void lost();
+    void restored();
 
+  private:
     WebTextRaster text_;
     std::unique_ptr<GlCanvas> canvas_;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    std::intptr_t context_ = 0;  // Emscripten's handle
     bool live_ = false;
 };
 
