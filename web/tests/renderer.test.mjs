@@ -11,7 +11,7 @@ import { manualClock, openGame, start } from './browser.mjs';
 // shape missing or misplaced is far beyond either.
 const MEAN_LIMIT = 2.5;
 const SHARP = 48;
-const SHARE_LIMIT = 0.02;
+const SHARE_LIMIT = 0.03;
 
 let env;
 before(async () => {

@@ -1,6 +1,8 @@
 // The functions web_bridge.h declares, as a JavaScript library of the module. Each hands on
-// to the canvas (TC, web_canvas.js), the GPU canvas's text (TR, web_text_raster.js) or the
-// services (TS, web_services.js); texts cross through TT (web_text.js).
+// to the fonts (TF, web_fonts.js), the canvas 2D executor (TC, web_canvas.js, which the page
+// loads only where it draws through canvas 2D: the drawing calls reach it only then), the GPU
+// canvas's text (TR, web_text_raster.js) or the services (TS, web_services.js); texts cross
+// through TT (web_text.js).
 
 mergeInto(LibraryManager.library, {
   tandrel_js_flush: function(p, count, text, textLen, roomW, roomH) {
@@ -10,13 +12,13 @@ mergeInto(LibraryManager.library, {
     TC.upload(id, f, p, w, h, opaque !== 0);
   },
   tandrel_js_define_font: function(font, bold, size) {
-    TC.defineFont(font, bold, size);
+    TF.defineFont(font, bold, size);
   },
   tandrel_js_measure: function(font, p, len) {
-    return TC.measure(font, p, len);
+    return TF.measure(font, p, len);
   },
   tandrel_js_line_height: function(font) {
-    return TC.metricsOf(font).height;
+    return TF.metricsOf(font).height;
   },
   tandrel_js_lost_surface: function() {
     return TC.lost.length ? TC.lost.shift() : 0;

@@ -1,6 +1,7 @@
 // The page around any game on the web backend: the clock, the letterbox, input, text dialogs,
 // the picture worker and the test hook (window.tandrel). The build appends the game's page
-// (web/page/app.js), which calls tandrelPage({canvas, stage, moduleName, laidOut, framesRan}).
+// (web/page/app.js), which calls tandrelPage({canvas, stage, moduleName, laidOut, framesRan})
+// and then start(module) with the module made, which gives a promise of the first frame.
 function tandrelPage(page) {
   'use strict';
   let canvas = page.canvas; // the module's: a new element if WebGL 2 was made on it and failed
@@ -46,7 +47,15 @@ function tandrelPage(page) {
     canvas = game['canvas'] || canvas;
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
-    if (!gpu) for (let k = 0, id; (id = game._tandrel_layer_picture(k)) >= 0; k++) layerPictures.add(id);
+    if (gpu) {
+      begin();
+      return Promise.resolve();
+    }
+    for (let k = 0, id; (id = game._tandrel_layer_picture(k)) >= 0; k++) layerPictures.add(id);
+    return canvas2d().then(begin);
+  }
+
+  function begin() {
     layout();
     runFrame(true);
     firstFrameMs = performance.now(); // since the navigation started
@@ -55,6 +64,20 @@ function tandrelPage(page) {
     requestAnimationFrame(tick);
     startPreparing();
     game.tandrelPrepareAudio();
+  }
+
+  // The canvas 2D executor is a script of its own, which only a page that draws through canvas
+  // 2D downloads (src/platform/web/web_canvas.js): it takes the module from tandrelModule.
+  function canvas2d() {
+    return new Promise((ok, failed) => {
+      window.tandrelModule = game;
+      const script = document.createElement('script');
+      // Spelled out: the build rewrites each file's name to its content-hashed one.
+      script.src = 'canvas2d.js';
+      script.onload = ok;
+      script.onerror = failed;
+      document.head.appendChild(script);
+    });
   }
 
   // --- the clock ----------------------------------------------------------------------------

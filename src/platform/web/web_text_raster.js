@@ -1,7 +1,7 @@
 // Lines of text for the GPU canvas's atlas (web_text_raster.cpp): drawn in white with the
-// fonts and metrics of the canvas 2D path (TC in web_canvas.js), on a 2D canvas of their own
-// (an OffscreenCanvas where there is one), and copied premultiplied into linear memory.
-// Included in the module after web_canvas.js.
+// fonts and metrics the canvas 2D path lays texts out by (TF, web_fonts.js), on a 2D canvas of
+// their own (an OffscreenCanvas where there is one), and copied premultiplied into linear
+// memory. Included in the module after web_fonts.js.
 
 var TR = {
   ctx: null,
@@ -15,14 +15,14 @@ var TR = {
     let c = TR.ctx;
     if (!c) {
       const probe = (g) => {
-        g.font = TC.fonts[0];
+        g.font = TF.fonts[0];
         return g.measureText('Tandrel Hg').width;
       };
       if (typeof OffscreenCanvas === 'function') {
         c = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});
-        if (c && probe(c) !== TC.measureString(0, 'Tandrel Hg')) c = null;
+        if (c && probe(c) !== TF.measureString(0, 'Tandrel Hg')) c = null;
       }
-      if (!c) c = TC.canvas(w, h).getContext('2d', {willReadFrequently: true});
+      if (!c) c = TF.canvas(w, h).getContext('2d', {willReadFrequently: true});
       TR.ctx = c;
     }
     const canvas = c.canvas;
@@ -40,8 +40,8 @@ var TR = {
 
   draw(font, p, len, scale, largest, box) {
     const s = TT.read(p, len);
-    const m = TC.metricsOf(font);
-    const width = TC.measureString(font, s);
+    const m = TF.metricsOf(font);
+    const width = TF.measureString(font, s);
     const pad = TR.pad(scale);
     const room = largest - 2 * pad;
     let k = scale;
@@ -53,7 +53,7 @@ var TR = {
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.clearRect(0, 0, w, h);
     c.setTransform(k, 0, 0, k, pad, pad);
-    c.font = TC.fonts[font];
+    c.font = TF.fonts[font];
     c.textAlign = 'left';
     c.textBaseline = 'alphabetic';
     c.fillStyle = '#fff';
