@@ -4,7 +4,7 @@
 // in between frames, so both pages run the same frames.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { manualClock, openGame, start } from './browser.mjs';
+import { manualClock, openGame, start, waitReady } from './browser.mjs';
 
 // Of 255, per channel, over the screen; and the share of pixels with a channel off by more
 // than SHARP. The two renderers differ in the anti-aliasing of edges and glyphs, a drawn
@@ -155,6 +155,54 @@ describe('the GPU canvas draws what canvas 2D draws', () => {
       for (const f of figures) {
         assert.ok(f.mean < MEAN_LIMIT && f.share < SHARE_LIMIT, `${f.text} (${report})`);
       }
+    });
+  }
+});
+
+describe('without WebGL 2', () => {
+  // No context at all, and a context in which the GPU canvas cannot start (its shaders do not
+  // compile), which leaves the element holding a WebGL context that canvas 2D cannot share.
+  const cases = [
+    ['no WebGL 2 context', () => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === 'webgl2' ? null : get.call(this, type, ...rest);
+      };
+    }],
+    ['a context whose shaders do not compile', () => {
+      const get = WebGL2RenderingContext.prototype.getShaderParameter;
+      WebGL2RenderingContext.prototype.getShaderParameter = function (shader, name) {
+        return name === this.COMPILE_STATUS ? false : get.call(this, shader, name);
+      };
+    }],
+  ];
+  for (const [name, init] of cases) {
+    test(`${name}: the page draws through canvas 2D and says so once`, async () => {
+      const context = await env.browser.newContext({ serviceWorkers: 'block', viewport: { width: 800, height: 480 } });
+      const page = await context.newPage();
+      const errors = [], said = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      page.on('console', (m) => {
+        if (m.type() === 'error') errors.push(m.text());
+        else if (m.text().startsWith('tandrel: ')) said.push(m.text());
+      });
+      await page.addInitScript(init);
+      await page.goto(env.url + '?seed=11');
+      await waitReady(page);
+      const seen = await page.evaluate(() => {
+        window.tandrel.frames(30);
+        const p = window.tandrel.pixels();
+        let sum = 0;
+        for (let k = 0; k < p.data.length; k += 4) sum += p.data[k] + p.data[k + 1] + p.data[k + 2];
+        return { renderer: window.tandrel.renderer(), width: p.width, light: sum / (p.data.length / 4) / 3 };
+      });
+      assert.equal(seen.renderer, '2d');
+      assert.equal(seen.width, 800);
+      assert.ok(seen.light > 20, `the screen is drawn (${seen.light.toFixed(1)})`);
+      assert.equal(said.length, 1, said.join('; '));
+      assert.match(said[0], /^tandrel: drawing through canvas 2D: /);
+      assert.deepEqual(errors, []);
+      await context.close();
     });
   }
 });
