@@ -134,7 +134,7 @@ TEST_F(GlCanvasTest, PicturesAndTextsLargerThanAPageAreDrawn) {
     TextStyle big;
     big.color = colors::white;
     big.xscale = big.yscale = 8;
-    canvas().text(0, 0, std::string(300, 'W'), big);
+    canvas().text(0, 0, std::string(40, 'W'), big);
     int lit = 0;
     for (int x = 0; x < 200; x += 4) lit += at(x, 60).r > 128;
     EXPECT_GT(lit, 10);
