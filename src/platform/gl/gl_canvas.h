@@ -70,6 +70,9 @@ class GlCanvas : public Canvas {
 
     // Draw calls sent to the GPU since the last call (for the benchmarks and their tests).
     int takeDrawCalls();
+    // What the canvas holds on the GPU, in bytes: atlas pages, the screen, surfaces, large
+    // pictures (for the benchmarks).
+    std::size_t gpuBytes() const;
 
     // --- Canvas ----------------------------------------------------------------------------
     double textWidth(int font, std::string_view s) override;
