@@ -1,9 +1,10 @@
 // Our play screen redrawn the way a developer of this engine would write it, for the figures'
 // side-by-side comparison: the same room (800 x 480, 30 logic frames a second) and about the
-// same drawing per frame as ours: a sky, three tiled layers scrolling at their own speeds, the
-// river band and two rows of pulsing waves, six swinging vines of line segments and leaves,
-// the toy, a few additive flares behind it, the outlined score and the pause button. Every
-// picture is painted into a canvas at start-up. ?renderer=canvas or ?renderer=webgl picks the
+// same drawing per frame as ours (about two screens of background pixels): three tiled layers
+// scrolling at their own speeds (the sky and hills, the clouds, the jungle), the river band and
+// two rows of pulsing waves, six swinging vines of line segments and leaves, the toy, a few
+// additive flares behind it, the outlined score and the pause button. Every picture is painted
+// into a canvas at start-up. ?renderer=canvas or ?renderer=webgl picks the
 // engine's renderer; window.peer tells the figures what happened.
 (function () {
   'use strict';
@@ -53,7 +54,9 @@
     ctx.fill();
   }
 
-  function paintSky(ctx) {
+  // The far layer, opaque, the room's whole height: the sky, from deep blue to a warm haze at
+  // the horizon, the sun's glow and two ridges of hills.
+  function paintFar(ctx, w, h) {
     const g = ctx.createLinearGradient(0, 0, 0, 300);
     g.addColorStop(0, rgb(52, 128, 186));
     g.addColorStop(1, rgb(250, 226, 170));
@@ -64,20 +67,15 @@
     sun.addColorStop(1, rgb(255, 244, 200, 0));
     ctx.fillStyle = sun;
     ctx.fillRect(380, 0, W - 380, 380);
+    fillBelow(ctx, (x) => 262 + 26 * wave(x, 2, 1.0) + 14 * wave(x, 5, 2.1) + 5 * wave(x, 13, 0.4),
+      240, 120, rgb(138, 166, 186), rgb(170, 190, 196), h);
+    fillBelow(ctx, (x) => 318 + 18 * wave(x, 3, 0.5) + 9 * wave(x, 7, 1.3) + 4 * wave(x, 17, 2.6),
+      300, 90, rgb(86, 134, 118), rgb(120, 160, 140), h);
   }
 
-  // The far layer: two ridges of hills, from y 150 down (the texture starts there).
-  function paintHills(ctx, w, h) {
-    const top = 150;
-    fillBelow(ctx, (x) => 262 - top + 26 * wave(x, 2, 1.0) + 14 * wave(x, 5, 2.1) + 5 * wave(x, 13, 0.4),
-      90, 120, rgb(138, 166, 186), rgb(170, 190, 196), h);
-    fillBelow(ctx, (x) => 318 - top + 18 * wave(x, 3, 0.5) + 9 * wave(x, 7, 1.3) + 4 * wave(x, 17, 2.6),
-      150, 90, rgb(86, 134, 118), rgb(120, 160, 140), h);
-  }
-
-  // The near layer, the room's whole height: the canopy the vines hang from, with its leaf
-  // clusters, and the treeline and the bank at the bottom.
-  function paintJungle(ctx, w, h) {
+  // The near layer is two strips, which leave out the transparent middle: the canopy the vines
+  // hang from, with its leaf clusters, at the top ...
+  function paintCanopy(ctx) {
     const canopy = (x) => 24 + 7 * Math.abs(wave(x, 20, 0)) + 4 * wave(x, 7, 1.4) + 2 * wave(x, 43, 0.6);
     ctx.fillStyle = rgb(20, 66, 34);
     ctx.beginPath();
@@ -101,9 +99,15 @@
       ctx.ellipse(cx, cy, 9 + 3 * Math.sin(i * 1.7), 6, 0, 0, TAU);
       ctx.fill();
     }
-    fillBelow(ctx, (x) => 378 - 17 * Math.sqrt(Math.abs(wave(x, 11, 0.3))) -
-      8 * Math.sqrt(Math.abs(wave(x, 26, 1.7))) + 4 * wave(x, 4, 0.9), 340, 50, rgb(46, 104, 60), rgb(22, 62, 40), h);
-    fillBelow(ctx, (x) => 414 + 3 * wave(x, 9, 0.2) + 2 * wave(x, 23, 1.1), 410, 30, rgb(44, 70, 42), rgb(24, 40, 28), h);
+  }
+
+  // ... and the treeline and the bank, from y 330 down.
+  function paintTrees(ctx, w, h) {
+    const top = 330;
+    fillBelow(ctx, (x) => 378 - top - 17 * Math.sqrt(Math.abs(wave(x, 11, 0.3))) -
+      8 * Math.sqrt(Math.abs(wave(x, 26, 1.7))) + 4 * wave(x, 4, 0.9), 10, 50, rgb(46, 104, 60), rgb(22, 62, 40), h);
+    fillBelow(ctx, (x) => 414 - top + 3 * wave(x, 9, 0.2) + 2 * wave(x, 23, 1.1), 80, 30,
+      rgb(44, 70, 42), rgb(24, 40, 28), h);
   }
 
   function paintClouds(ctx) {
@@ -286,9 +290,9 @@
     }
 
     create() {
-      canvasTexture(this, 'sky', W, H, paintSky);
-      canvasTexture(this, 'hills', W, H - 150, paintHills);
-      canvasTexture(this, 'jungle', W, H, paintJungle);
+      canvasTexture(this, 'far', W, H, paintFar);
+      canvasTexture(this, 'canopy', W, 50, paintCanopy);
+      canvasTexture(this, 'trees', W, H - 330, paintTrees);
       canvasTexture(this, 'clouds', W, 180, paintClouds);
       canvasTexture(this, 'river', W, 60, paintRiver);
       canvasTexture(this, 'wave', 150, 34, paintWave);
@@ -301,11 +305,12 @@
         ctx.fillRect(0, 0, w, h);
       });
 
-      this.add.image(0, 0, 'sky').setOrigin(0, 0);
+      // Each layer with its share of the scroll.
       this.layers = [
-        [this.add.tileSprite(0, 150, W, H - 150, 'hills').setOrigin(0, 0), 1 / 6],
+        [this.add.tileSprite(0, 0, W, H, 'far').setOrigin(0, 0), 1 / 6],
         [this.add.tileSprite(0, 0, W, 180, 'clouds').setOrigin(0, 0).setAlpha(0.9), 1 / 12],
-        [this.add.tileSprite(0, 0, W, H, 'jungle').setOrigin(0, 0), 1],
+        [this.add.tileSprite(0, 330, W, H - 330, 'trees').setOrigin(0, 0), 1],
+        [this.add.tileSprite(0, 0, W, 50, 'canopy').setOrigin(0, 0), 1],
         [this.add.tileSprite(0, 420, W, 60, 'river').setOrigin(0, 0).setAlpha(0.9), 1 / 6],
       ];
       this.waves = [];
