@@ -10,7 +10,9 @@
 // The method is the same for all three pages: Chrome's Performance.getMetrics, the growth of
 // TaskDuration (every task of the page's main thread: script, style, layout, the canvas's
 // recording, the commit) over the window, divided by the frames the page drew in it. Each
-// page counts its own drawn frames. A figure is the median over the rounds.
+// page counts its own drawn frames. A figure is the median over the rounds. Beside it, the
+// same tasks' CPU time (threadTicks), which leaves out the waits (on the GPU process, on a
+// machine busy with other work).
 //
 // The browser gets SwiftShader's GL as its GPU (--use-angle=swiftshader), so it composites and
 // rasterises as on a machine with a GPU, off the main thread. Without it (--software, headless
@@ -61,12 +63,24 @@ function pages(siteUrl) {
       ready: () => window.tandrel && window.tandrel.ready,
       playing: () => window.tandrel.state().globals.inGame === 1,
       check: async () => {},
-      counts: () => [window.tandrel.framesRun(), window.tandrel.framesDrawn()],
+      counts: () => [window.tandrel.framesRun(), window.tandrel.framesDrawn(),
+        window.tandrel.state().globals.inGame === 1, window.screenContext || 'none'],
     },
     canvas: peer('canvas'),
     webgl: peer('webgl'),
   };
 }
+
+// Which kind of context the page's screen canvas draws through ('2d', 'webgl2', ...), seen
+// from a wrapper around getContext, so the table says which of our renderers it measured.
+const watchScreenContext = () => {
+  const get = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    const made = get.call(this, kind, ...rest);
+    if (made && this.id === 'screen') window.screenContext = kind;
+    return made;
+  };
+};
 
 // One page in a fresh context: loaded, playing, settled, then `seconds` measured.
 async function measure(browser, page, seconds, { width = 800, height = 480, dpr = 1, throttle = 1 } = {}) {
@@ -74,8 +88,13 @@ async function measure(browser, page, seconds, { width = 800, height = 480, dpr 
     deviceScaleFactor: dpr });
   try {
     const pg = await ctx.newPage();
-    const cdp = await ctx.newCDPSession(pg);
-    await cdp.send('Performance.enable');
+    await pg.addInitScript(watchScreenContext);
+    // Two sessions: the main thread's tasks as time that passed, and as its CPU time, which
+    // a machine loaded by other work disturbs less (but which leaves out the throttling's
+    // pauses, so the phone's figure is the time that passed).
+    const cdp = await ctx.newCDPSession(pg), cpu = await ctx.newCDPSession(pg);
+    await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
+    await cpu.send('Performance.enable', { timeDomain: 'threadTicks' });
     if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await pg.goto(page.url);
     await pg.waitForFunction(page.ready, null, { timeout: 60000 });
@@ -83,10 +102,12 @@ async function measure(browser, page, seconds, { width = 800, height = 480, dpr 
     if (page.playing) await pg.waitForFunction(page.playing, null, { timeout: 60000, polling: 100 });
     await pg.waitForTimeout(SETTLE_MS);
     const sample = async () => {
-      const { metrics } = await cdp.send('Performance.getMetrics');
-      const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
-      const [run, drawn] = await pg.evaluate(page.counts);
-      return { t: m.Timestamp, task: m.TaskDuration, script: m.ScriptDuration, run, drawn };
+      const metrics = async (session) => Object.fromEntries(
+        (await session.send('Performance.getMetrics')).metrics.map((x) => [x.name, x.value]));
+      const m = await metrics(cdp), c = await metrics(cpu);
+      const [run, drawn, playing = true, context = null] = await pg.evaluate(page.counts);
+      return { t: m.Timestamp, task: m.TaskDuration, cpu: c.TaskDuration, script: m.ScriptDuration,
+        run, drawn, playing, context };
     };
     const a = await sample();
     await pg.waitForTimeout(seconds * 1000);
@@ -94,9 +115,13 @@ async function measure(browser, page, seconds, { width = 800, height = 480, dpr 
     const drawn = Math.max(1, b.drawn - a.drawn), span = b.t - a.t;
     return {
       perFrame: (b.task - a.task) * 1000 / drawn,
+      cpu: (b.cpu - a.cpu) * 1000 / drawn,
       script: (b.script - a.script) * 1000 / drawn,
       drawnPerSecond: (b.drawn - a.drawn) / span,
       logicPerSecond: (b.run - a.run) / span,
+      // A game that ended inside the window drew the menu for part of it.
+      leftPlay: !(a.playing && b.playing),
+      context: b.context,
     };
   } finally {
     await ctx.close();
@@ -149,29 +174,34 @@ async function compare(browser, siteUrl, { rounds, seconds, phoneRuns, software,
 
   const summary = (rs) => rs.length ? {
     perFrame: median(rs.map((x) => x.perFrame)), script: median(rs.map((x) => x.script)),
+    cpu: median(rs.map((x) => x.cpu)),
     drawn: median(rs.map((x) => x.drawnPerSecond)), logic: median(rs.map((x) => x.logicPerSecond)),
-    each: rs.map((x) => x.perFrame.toFixed(2)).join(' '),
+    each: rs.map((x) => x.perFrame.toFixed(2) + (x.leftPlay ? ' (left play)' : '')).join(' '),
+    context: rs[0].context,
   } : null;
   const s = Object.fromEntries(names.map((n) => [n, summary(results[n])]));
   log(`Main thread per drawn frame, our page against the same play screen in Phaser ${peerVersion()} ` +
     `(800 x 480, DPR 1; ${rounds} round${rounds > 1 ? 's' : ''} of ${seconds} s, interleaved; ` +
     `TaskDuration over frames drawn, from Performance.getMetrics; ${profile}):`);
-  log(`  ${'page'.padEnd(20)} per drawn frame   of it script  drawn/s  logic/s   each round`);
-  for (const [name, label] of [['ours', 'ours'], ['canvas', 'peer, canvas 2D'], ['webgl', 'peer, WebGL']]) {
+  log(`  ${'page'.padEnd(20)} per drawn frame   of it script    its CPU  drawn/s  logic/s   each round`);
+  const oursLabel = `ours (${s.ours.context === '2d' ? 'canvas 2D' : s.ours.context})`;
+  for (const [name, label] of [['ours', oursLabel], ['canvas', 'peer, canvas 2D'], ['webgl', 'peer, WebGL']]) {
     const x = s[name];
     if (!x) {
       log(`  ${label.padEnd(20)} unavailable: ${failed[name]}`);
       continue;
     }
-    log(`  ${label.padEnd(20)} ${ms(x.perFrame).padStart(15)}   ${ms(x.script).padStart(12)} ` +
+    log(`  ${label.padEnd(20)} ${ms(x.perFrame).padStart(15)}   ${ms(x.script).padStart(12)} ${ms(x.cpu)} ` +
       `${x.drawn.toFixed(1).padStart(8)} ${x.logic.toFixed(1).padStart(8)}   ${x.each}`);
   }
   const ratio = (peer, target) => {
     if (!s[peer]) return 'no figure';
-    const each = results.ours.map((o, k) => o.perFrame / results[peer][k].perFrame);
+    const each = results[peer].map((x, k) => results.ours[k].perFrame / x.perFrame);
     const v = s.ours.perFrame / s[peer].perFrame;
     const range = each.length > 1 ? `, ${Math.min(...each).toFixed(2)} to ${Math.max(...each).toFixed(2)} by round` : '';
-    return `${v.toFixed(2)}${range}   (target: at most ${target.toFixed(1)}: ${v <= target ? 'met' : 'not met'})`;
+    const cpu = (s.ours.cpu / s[peer].cpu).toFixed(2);
+    return `${v.toFixed(2)}${range}; of CPU time ${cpu}   (target: at most ${target.toFixed(1)}: ` +
+      `${v <= target ? 'met' : 'not met'})`;
   };
   log(`  ours / peer canvas 2D: ${ratio('canvas', CANVAS_RATIO)}`);
   log(`  ours / peer WebGL:     ${ratio('webgl', WEBGL_RATIO)}`);
