@@ -186,6 +186,7 @@ class GlCanvas : public Canvas {
     std::map<ImageId, std::vector<AtlasSpot>> frames_;  ///< picture frames on the atlas
     std::map<std::pair<ImageId, int>, GlImage> large_;  ///< frames too large for a page
     std::unordered_map<std::string, TextEntry> texts_;
+    std::string textKey_;
     std::vector<std::uint8_t> scratch_;
     std::vector<GlVertex> vertices_;
     std::vector<Corner> outer_, inner_;
