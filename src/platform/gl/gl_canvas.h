@@ -70,6 +70,9 @@ class GlCanvas : public Canvas {
 
     // Draw calls sent to the GPU since the last call (for the benchmarks and their tests).
     int takeDrawCalls();
+    // What the canvas holds on the GPU, in bytes: atlas pages, the screen, surfaces, large
+    // pictures (for the benchmarks).
+    std::size_t gpuBytes() const;
 
     // --- Canvas ----------------------------------------------------------------------------
     double textWidth(int font, std::string_view s) override;
@@ -133,10 +136,11 @@ class GlCanvas : public Canvas {
     };
 
     double effectiveAlpha(double alpha) const;
-    // The image drawn into now, bound for drawing; null when nothing can be drawn.
+    // The image drawn into now, bound for drawing, its scale noted; null when nothing can be
+    // drawn. Every drawing call asks for it first.
     const GlImage* target();
-    double targetScaleX() const;
-    double targetScaleY() const;
+    double targetScaleX() const { return targetScaleX_; }
+    double targetScaleY() const { return targetScaleY_; }
     GlVertex vertex(double x, double y, float u, float v, Color c, double alpha) const;
     void emit(GLuint texture, const std::vector<GlVertex>& v);
     // The texture and coordinates shapes draw from.
@@ -175,12 +179,14 @@ class GlCanvas : public Canvas {
     bool smooth_ = true;
 
     ImageId targetId_ = noImage;
+    double targetScaleX_ = 1, targetScaleY_ = 1;  ///< device pixels per room unit of the target
     std::map<ImageId, Dynamic> dynamic_;
     ImageId nextDynamic_ = kFirstDynamicImage;
     static constexpr ImageId kFirstDynamicImage = 1000000;
     std::map<ImageId, std::vector<AtlasSpot>> frames_;  ///< picture frames on the atlas
     std::map<std::pair<ImageId, int>, GlImage> large_;  ///< frames too large for a page
     std::unordered_map<std::string, TextEntry> texts_;
+    std::string textKey_;
     std::vector<std::uint8_t> scratch_;
     std::vector<GlVertex> vertices_;
     std::vector<Corner> outer_, inner_;
