@@ -255,3 +255,44 @@ describe('a lost WebGL context', () => {
     assert.ok(f.mean < 0.5 && f.share < 0.002, `mean ${f.mean.toFixed(3)}, ${(f.share * 100).toFixed(3)} % off`);
   });
 });
+
+describe('a storm of resizes', () => {
+  test('200 sizes in a second, frames drawn among them, leave the picture a calm page draws', async () => {
+    const open = () => openGame(env, {
+      query: '?seed=11',
+      init: manualClock,
+      context: { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1 },
+    });
+    const finish = (page, storm) => page.evaluate((storm) => {
+      const t = window.tandrel;
+      const stage = document.getElementById('stage');
+      for (let k = 0; k < 200; k++) {
+        if (storm) {
+          stage.style.inset = 'auto';
+          stage.style.width = 200 + ((k * 37) % 600) + 'px';
+          stage.style.height = 120 + ((k * 53) % 360) + 'px';
+          window.dispatchEvent(new Event('resize'));
+        }
+        if (k % 20 === 0) t.frames(1);
+      }
+      stage.style.inset = '';
+      stage.style.width = stage.style.height = '';
+      window.dispatchEvent(new Event('resize'));
+      t.frames(20);
+      const p = t.pixels();
+      let s = '';
+      for (let k = 0; k < p.data.length; k += 8192) s += String.fromCharCode(...p.data.subarray(k, k + 8192));
+      return { width: p.width, height: p.height, data: btoa(s) };
+    }, storm);
+    const shots = [];
+    for (const storm of [false, true]) {
+      const { context, page } = await open();
+      await page.evaluate(play, 'lost');
+      shots.push(await finish(page, storm));
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    }
+    const f = compare(shots[1], shots[0]);
+    assert.ok(f.mean < 0.5 && f.share < 0.002, `mean ${f.mean.toFixed(3)}, ${(f.share * 100).toFixed(3)} % off`);
+  });
+});
