@@ -64,8 +64,12 @@ void WebApp::frame(bool show) {
         // screen stays what the game drew last. While the context is lost nothing is drawn.
         gl_->beginFrame(w.roomWidth(), w.roomHeight());
         app_.frame();
-        lastCommands_ = static_cast<std::size_t>(gl_->canvas().takeDrawCalls());
-        if (show) gl_->present();
+        // The batch goes to the GPU in present(): what a shown frame cost, the frames not
+        // shown since included.
+        if (show) {
+            gl_->present();
+            lastCommands_ = static_cast<std::size_t>(gl_->canvas().takeDrawCalls());
+        }
         return;
     }
     canvas_->setScreenSize(w.roomWidth(), w.roomHeight());
