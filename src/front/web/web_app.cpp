@@ -65,10 +65,11 @@ void WebApp::frame(bool show) {
         gl_->beginFrame(w.roomWidth(), w.roomHeight());
         app_.frame();
         // The batch goes to the GPU in present(): what a shown frame cost, the frames not
-        // shown since included.
+        // shown since included, and the present's copy of the screen (a frame that only
+        // clears has no batch).
         if (show) {
             gl_->present();
-            lastCommands_ = static_cast<std::size_t>(gl_->canvas().takeDrawCalls());
+            lastCommands_ = static_cast<std::size_t>(gl_->canvas().takeDrawCalls()) + 1;
         }
         return;
     }
