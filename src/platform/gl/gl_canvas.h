@@ -18,18 +18,21 @@
 // raster must outlive the canvas.
 
 #include <cstdint>
-#include <memory>
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/gl/gl_atlas.h"
+#include "platform/gl/gl_device.h"
 #include "platform/gl/text_raster.h"
 #include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 
 class PictureBank;
-class GlDevice;
 
 class GlCanvas : public Canvas {
   public:
@@ -109,17 +112,78 @@ class GlCanvas : public Canvas {
     bool imageExists(ImageId id) const override;
 
   private:
+    // What an image draws from: a texture, the frame's rectangle on it, and its size and
+    // reference point in room units.
+    struct Sprite {
+        GLuint texture = 0;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        double width = 0, height = 0, xorigin = 0, yorigin = 0;
+        float texelU = 0, texelV = 0;  ///< half a texel, for tiles that must not bleed
+    };
+    struct Dynamic {
+        GlImage image;
+        int width = 0, height = 0;  ///< in room units
+    };
+    struct TextEntry {
+        AtlasSpot spot;
+        double originX = 0, originY = 0, scale = 1;
+    };
+    struct Corner {
+        double x, y;
+    };
+
     double effectiveAlpha(double alpha) const;
+    // The image drawn into now, bound for drawing; null when nothing can be drawn.
+    const GlImage* target();
+    double targetScaleX() const;
+    double targetScaleY() const;
+    GlVertex vertex(double x, double y, float u, float v, Color c, double alpha) const;
+    void emit(GLuint texture, const std::vector<GlVertex>& v);
+    // The texture and coordinates shapes draw from.
+    GLuint whiteTexture(float& u);
+    void makeScreen();
+    void dropImages();
+    void dropCaches();
+
+    // Shapes (room units), in the current colour state.
+    void fan(double cx, double cy, const std::vector<Corner>& rim, Color centre, Color edge,
+             double alpha);
+    void ring(const std::vector<Corner>& outer, const std::vector<Corner>& inner, Color c,
+              double alpha);
+    void roundRectPoints(double l, double t, double r, double b, double rx, double ry,
+                         std::vector<Corner>& out) const;
+
+    bool sprite(ImageId id, int frame, Sprite& out);
+    bool pictureSprite(ImageId id, int frame, Sprite& out);
+    // A quad of a sprite: its corners in room units (top-left, top-right, bottom-right,
+    // bottom-left) and the part of the sprite's rectangle as fractions.
+    void quad(const Sprite& s, const Corner (&corners)[4], double f0, double g0, double f1,
+              double g1, Color tint, double alpha, float insetU = 0);
+    const TextEntry* textEntry(int font, const std::string& line, double scale);
 
     const PictureBank& pictures_;
     TextRaster& text_;
-    std::unique_ptr<GlDevice> device_;
+    GlDevice device_;
+    GlAtlas atlas_{device_};
+    bool started_ = false;
+    GlImage screen_;
     int width_ = 800, height_ = 480;
     double scale_ = 1;
     double alpha_ = 1;
     Blend blend_ = Blend::normal;
     int precision_ = 24;
     bool smooth_ = true;
+
+    ImageId targetId_ = noImage;
+    std::map<ImageId, Dynamic> dynamic_;
+    ImageId nextDynamic_ = kFirstDynamicImage;
+    static constexpr ImageId kFirstDynamicImage = 1000000;
+    std::map<ImageId, std::vector<AtlasSpot>> frames_;  ///< picture frames on the atlas
+    std::map<std::pair<ImageId, int>, GlImage> large_;  ///< frames too large for a page
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::vector<std::uint8_t> scratch_;
+    std::vector<GlVertex> vertices_;
+    std::vector<Corner> outer_, inner_;
 };
 
 }  // namespace tandrel
