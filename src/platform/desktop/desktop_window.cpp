@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/desktop/cairo_text_raster.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
@@ -18,30 +19,11 @@
 
 namespace tandrel {
 
-namespace {
-
-// Until the desktop's text raster is there: metrics through Cairo, no lines drawn.
-class MeasuringTextRaster : public TextRaster {
-  public:
-    explicit MeasuringTextRaster(CairoCanvas& canvas) : canvas_(canvas) {}
-    double lineWidth(int font, std::string_view line) override {
-        return canvas_.textWidth(font, line);
-    }
-    double lineHeight(int font) override { return canvas_.textHeight(font, "A"); }
-    bool rasterise(int, std::string_view, double&, int, TextBitmap&) override { return false; }
-
-  private:
-    CairoCanvas& canvas_;
-};
-
-}  // namespace
-
 DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
     : services_(services),
       host_(host),
       world_(host.world()),
       canvas_(world_.pictures()),
-      text_(std::make_unique<MeasuringTextRaster>(canvas_)),
       gate_(std::make_unique<GatedCanvas>(canvas_)) {
     services_.sound.attach(world_.sounds());
     world_.setCanvas(*gate_);
@@ -101,11 +83,13 @@ std::string DesktopWindow::openGl(const char* title, int w, int h) {
     if (!window_) return SDL_GetError();
     std::string why = makeContext();
     if (why.empty()) {
+        text_ = std::make_unique<CairoTextRaster>();
         gl_ = std::make_unique<GlCanvas>(world_.pictures(), *text_);
         why = gl_->start();
     }
     if (!why.empty()) {
         dropGl();
+        gl_.reset();
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return why;
