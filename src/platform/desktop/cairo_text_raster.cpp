@@ -42,7 +42,10 @@ bool CairoTextRaster::rasterise(int font, std::string_view line, double& scale, 
     cairo_t* c = cairo_create(surface);
     fonts_.select(c, font, false);
     cairo_set_source_rgb(c, 1, 1, 1);
-    cairo_move_to(c, pad / scale, pad / scale + fonts_.ascent(font));
+    // The baseline on a whole pixel, as hinted text lands on the screen; the line's top is
+    // where it falls above that.
+    const double baseline = pad + std::round(fonts_.ascent(font) * scale);
+    cairo_move_to(c, pad / scale, baseline / scale);
     cairo_show_text(c, text.c_str());
     const bool ok = cairo_status(c) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(c);
@@ -51,7 +54,7 @@ bool CairoTextRaster::rasterise(int font, std::string_view line, double& scale, 
         out.width = bw;
         out.height = bh;
         out.originX = pad;
-        out.originY = pad;
+        out.originY = baseline - fonts_.ascent(font) * scale;
         out.rgba.resize(static_cast<std::size_t>(bw) * bh * 4);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);

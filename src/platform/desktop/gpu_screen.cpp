@@ -33,6 +33,15 @@ std::string GpuScreen::open() {
     return canvas_.start();
 }
 
+std::string GpuScreen::renew() {
+    if (!window_) return "not open";
+    if (context_) SDL_GL_DeleteContext(context_);
+    canvas_.contextLost();
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+    return canvas_.start();
+}
+
 bool GpuScreen::writePng(const std::string& path) {
     std::vector<std::uint32_t> pixels = canvas_.readScreen();
     const int w = canvas_.screenPixelsWide(), h = canvas_.screenPixelsHigh();

@@ -26,6 +26,9 @@ class GpuScreen {
     // "" once the context and the canvas are ready, or one line on what failed.
     std::string open();
     GlCanvas& canvas() { return canvas_; }
+    // Loses the context, as a driver reset does, and makes a new one: the canvas starts again
+    // in it. "" or what failed.
+    std::string renew();
     // The screen as a PNG file; false when it cannot be written.
     bool writePng(const std::string& path);
 

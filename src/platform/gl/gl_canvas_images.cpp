@@ -270,8 +270,9 @@ void GlCanvas::text(double x, double y, std::string_view s, const TextStyle& sty
         const double bw = e->spot.w / e->scale, bh = e->spot.h / e->scale;
         Corner c[4];
         if (plain) {
-            const double px = std::round((x + left) * base) / base - e->originX / e->scale;
-            const double py = std::round((y + lineTop) * sy) / sy - e->originY / e->scale;
+            // The bitmap on whole pixels: its baseline lands where hinted glyphs' would.
+            const double px = std::round((x + left) * base - e->originX) / base;
+            const double py = std::round((y + lineTop) * sy - e->originY) / sy;
             c[0] = {px, py};
             c[1] = {px + bw, py};
             c[2] = {px + bw, py + bh};

@@ -162,7 +162,8 @@ GLuint GlDevice::makeTexture(int width, int height, const std::uint8_t* rgba) {
 void GlDevice::upload(GLuint texture, int x, int y, int width, int height,
                       const std::uint8_t* rgba) {
     if (!started() || !texture) return;
-    if (texture == texture_) flush();
+    // No flush even for the batch's own texture: its vertices use other parts of it, and
+    // they are drawn after this upload in any case.
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }

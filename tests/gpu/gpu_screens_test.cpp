@@ -2,7 +2,8 @@
 // software GL, off screen) against the same frames drawn through Cairo, the reference. Two
 // worlds run the same seed and the same input, one on each canvas. Edges differ by their
 // antialiasing and glyphs by their placement within a pixel, so the picture is compared by its
-// mean difference and by the share of pixels far off.
+// mean difference per channel (under 2.5 of 255) and by the share of pixels with a channel off
+// by more than 64 (under 1.5 %).
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ struct Screen {
     std::string name;
     std::string room;
     std::function<void(HeadlessPlatform&)> reach;
+    double scale = 1;  ///< device pixels per room pixel: a larger window
 };
 
 std::vector<Screen> screens() {
@@ -95,6 +97,15 @@ std::vector<Screen> screens() {
              p.frames(80);
          }},
     };
+    // At a window's higher densities the texts are drawn at that density, not scaled up.
+    list.push_back({"menu at 2x", "", [](HeadlessPlatform& p) { p.frames(140); }, 2});
+    list.push_back({"lists at 1.5x", "gallery",
+                    [](HeadlessPlatform& p) {
+                        p.frame();
+                        p.world.first<gallery_controller>()->pendingPage = 2;
+                        p.frames(30);
+                    },
+                    1.5});
     for (int page = 0; page < static_cast<int>(galleryPages().size()); ++page)
         list.push_back(
             {"gallery page " + std::to_string(page + 1), "gallery", [page](HeadlessPlatform& p) {
@@ -116,6 +127,7 @@ TEST(GpuScreens, EveryScreenMatchesCairos) {
     for (const Screen& s : screens()) {
         HeadlessPlatform cairoWorld;
         CairoCanvas cairo(cairoWorld.world.pictures());
+        cairo.setScreen(800, 480, s.scale);
         cairoWorld.world.setCanvas(cairo);
         reach(cairoWorld, s);
 
@@ -123,6 +135,7 @@ TEST(GpuScreens, EveryScreenMatchesCairos) {
         GpuScreen gpu(gpuWorld.world.pictures());
         const std::string why = gpu.open();
         if (!why.empty()) GTEST_SKIP() << "no GL here: " << why;
+        gpu.canvas().setScreen(800, 480, s.scale);
         gpuWorld.world.setCanvas(gpu.canvas());
         reach(gpuWorld, s);
 
@@ -134,7 +147,9 @@ TEST(GpuScreens, EveryScreenMatchesCairos) {
             gpu.canvas().readScreen(),
             reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(ref)), w, h);
         std::printf("  %-16s mean %.2f, far %.3f %%\n", s.name.c_str(), d.mean, d.far * 100);
-        const bool ok = d.mean < 2.5 && d.far < 0.01;
+        // The GPU fills a pixel or leaves it where Cairo covers part of it: at a density of 1.5
+        // every other edge of a control falls on half a pixel, most of the pixels far off.
+        const bool ok = d.mean < 2.5 && d.far < 0.015;
         EXPECT_TRUE(ok) << s.name << ": mean difference " << d.mean << ", " << d.far * 100
                         << " % of pixels far off, the first at " << d.farX << "," << d.farY;
         if (!ok || std::getenv("TANDREL_KEEP_SCREENS")) {
