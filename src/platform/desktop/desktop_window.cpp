@@ -30,7 +30,7 @@ DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
 }
 
 DesktopWindow::~DesktopWindow() {
-    services_.sound.detach();   // before the world and its sound bank go
+    services_.sound.detach();  // before the world and its sound bank go
     dropGl();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
