@@ -176,39 +176,28 @@ double GlCanvas::effectiveAlpha(double alpha) const {
 const GlImage* GlCanvas::target() {
     if (!started_) return nullptr;
     const GlImage* t = &screen_;
+    double w = width_, h = height_;
     if (targetId_ != noImage) {
         const auto it = dynamic_.find(targetId_);
         if (it == dynamic_.end()) {
             targetId_ = noImage;
         } else {
             t = &it->second.image;
+            w = it->second.width;
+            h = it->second.height;
         }
     }
     if (!t->framebuffer) return nullptr;
     device_.bindTarget(*t);
+    targetScaleX_ = t->width / w;
+    targetScaleY_ = t->height / h;
     return t;
-}
-
-double GlCanvas::targetScaleX() const {
-    if (targetId_ != noImage) {
-        const auto it = dynamic_.find(targetId_);
-        if (it != dynamic_.end()) return double(it->second.image.width) / it->second.width;
-    }
-    return double(screen_.width) / width_;
-}
-
-double GlCanvas::targetScaleY() const {
-    if (targetId_ != noImage) {
-        const auto it = dynamic_.find(targetId_);
-        if (it != dynamic_.end()) return double(it->second.image.height) / it->second.height;
-    }
-    return double(screen_.height) / height_;
 }
 
 GlVertex GlCanvas::vertex(double x, double y, float u, float v, Color c, double alpha) const {
     const double a = alpha * 255;
-    return {static_cast<float>(x * targetScaleX()),
-            static_cast<float>(y * targetScaleY()),
+    return {static_cast<float>(x * targetScaleX_),
+            static_cast<float>(y * targetScaleY_),
             u,
             v,
             channel(colorRed(c) * alpha),

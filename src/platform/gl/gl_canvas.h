@@ -133,10 +133,11 @@ class GlCanvas : public Canvas {
     };
 
     double effectiveAlpha(double alpha) const;
-    // The image drawn into now, bound for drawing; null when nothing can be drawn.
+    // The image drawn into now, bound for drawing, its scale noted; null when nothing can be
+    // drawn. Every drawing call asks for it first.
     const GlImage* target();
-    double targetScaleX() const;
-    double targetScaleY() const;
+    double targetScaleX() const { return targetScaleX_; }
+    double targetScaleY() const { return targetScaleY_; }
     GlVertex vertex(double x, double y, float u, float v, Color c, double alpha) const;
     void emit(GLuint texture, const std::vector<GlVertex>& v);
     // The texture and coordinates shapes draw from.
@@ -175,6 +176,7 @@ class GlCanvas : public Canvas {
     bool smooth_ = true;
 
     ImageId targetId_ = noImage;
+    double targetScaleX_ = 1, targetScaleY_ = 1;  ///< device pixels per room unit of the target
     std::map<ImageId, Dynamic> dynamic_;
     ImageId nextDynamic_ = kFirstDynamicImage;
     static constexpr ImageId kFirstDynamicImage = 1000000;
