@@ -43,6 +43,7 @@ void gpuFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["draw_calls"] = frames ? static_cast<double>(calls) / frames : 0;
+    state.counters["gpu_MB"] = static_cast<double>(canvas.gpuBytes()) / (1 << 20);
     state.SetLabel(std::to_string(canvas.screenPixelsWide()) + " px wide, " +
                    (playing ? "playing" : "menu"));
 }

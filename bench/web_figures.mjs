@@ -1,14 +1,24 @@
 // Figures of the web build: the compressed size of everything the page downloads, the time
-// from page load to the first drawn frame on this machine, and the time of one frame (logic
-// and drawing) in headless Chromium.
-//   node bench/web_figures.mjs [SITE_FOLDER]      (default build-web/site; ./run web --build-only)
+// from page load to the first drawn frame on this machine, the time of one frame (logic and
+// drawing) in headless Chromium, and the main thread per drawn frame side by side with a peer
+// engine on the same scene (bench/web_peer/peer_figures.mjs, which also runs on its own).
+//   node bench/web_figures.mjs [--quick] [--software] [SITE_FOLDER]
+// (default build-web/site; ./run web --build-only). --quick and --software are the peer
+// comparison's: one short round, and headless Chromium's software compositing.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const site = resolve(process.argv[2] || join(root, 'build-web', 'site'));
+const argv = process.argv.slice(2);
+const peerOptions = { quick: argv.includes('--quick'), software: argv.includes('--software') };
+const rest = argv.filter((a) => a !== '--quick' && a !== '--software');
+if (rest.some((a) => a.startsWith('-')) || rest.length > 1) {
+  console.error('usage: node bench/web_figures.mjs [--quick] [--software] [SITE_FOLDER]');
+  process.exit(2);
+}
+const site = resolve(rest[0] || join(root, 'build-web', 'site'));
 if (!existsSync(join(site, 'index.html'))) {
   console.error(`error: no page in ${site}; build it first (./run web --build-only)`);
   process.exit(1);
@@ -16,6 +26,10 @@ if (!existsSync(join(site, 'index.html'))) {
 const web = join(root, 'web');
 if (!existsSync(join(web, 'node_modules', 'playwright-core'))) {
   console.error('error: playwright-core is not installed; run ./test once, or npm ci in web/');
+  process.exit(1);
+}
+if (!existsSync(join(web, 'node_modules', 'phaser'))) {
+  console.error('error: the peer engine of the comparison is not installed; run npm ci in web/');
   process.exit(1);
 }
 const { compress, serve } = await import(join(web, 'tools', 'serve.mjs'));
@@ -91,7 +105,8 @@ if (existsSync(desktop)) {
 const { server, url } = await serve(site, 0);
 const args = ['--mute-audio'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: chromiumPath(), args });
+const launch = (extra = []) => chromium.launch({ executablePath: chromiumPath(), args: [...args, ...extra] });
+const browser = await launch();
 
 async function load(query = '') {
   const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 800, height: 480 } });
@@ -261,4 +276,10 @@ console.log('  (targets: median under 2.5 ms at 800 x 480; 30.0 logic frames/s i
 }
 
 await browser.close();
+
+// --- side by side with a peer engine, in a browser of its own -------------------------------
+{
+  const { peerFigures } = await import(join(root, 'bench', 'web_peer', 'peer_figures.mjs'));
+  await peerFigures(launch, url, peerOptions);
+}
 server.close();

@@ -32,6 +32,7 @@ class GlAtlas {
     void reset();
 
     int side() const { return side_; }
+    int pages() const { return static_cast<int>(pages_.size()); }
     // The largest content a page takes.
     int largest() const { return side_ - 2; }
     // Copies the pixels onto a page; false when every page is full (reset() and place again)

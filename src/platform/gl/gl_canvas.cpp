@@ -151,6 +151,15 @@ int GlCanvas::takeDrawCalls() {
     return device_.takeDrawCalls();
 }
 
+std::size_t GlCanvas::gpuBytes() const {
+    const auto bytes = [](const GlImage& i) { return std::size_t{4} * i.width * i.height; };
+    std::size_t n =
+        std::size_t{4} * atlas_.side() * atlas_.side() * atlas_.pages() + bytes(screen_);
+    for (const auto& [id, d] : dynamic_) n += bytes(d.image);
+    for (const auto& [key, image] : large_) n += bytes(image);
+    return n;
+}
+
 // ============================================================================ state
 
 double GlCanvas::textWidth(int font, std::string_view s) {

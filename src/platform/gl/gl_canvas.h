@@ -70,6 +70,9 @@ class GlCanvas : public Canvas {
 
     // Draw calls sent to the GPU since the last call (for the benchmarks and their tests).
     int takeDrawCalls();
+    // What the canvas holds on the GPU, in bytes: atlas pages, the screen, surfaces, large
+    // pictures (for the benchmarks).
+    std::size_t gpuBytes() const;
 
     // --- Canvas ----------------------------------------------------------------------------
     double textWidth(int font, std::string_view s) override;
@@ -183,6 +186,7 @@ class GlCanvas : public Canvas {
     std::map<ImageId, std::vector<AtlasSpot>> frames_;  ///< picture frames on the atlas
     std::map<std::pair<ImageId, int>, GlImage> large_;  ///< frames too large for a page
     std::unordered_map<std::string, TextEntry> texts_;
+    std::string textKey_;
     std::vector<std::uint8_t> scratch_;
     std::vector<GlVertex> vertices_;
     std::vector<Corner> outer_, inner_;

@@ -207,9 +207,10 @@ void GlCanvas::imagePart(ImageId id, int frame, double left, double top, double 
 // ============================================================================ text
 
 const GlCanvas::TextEntry* GlCanvas::textEntry(int font, const std::string& line, double scale) {
-    std::string key;
-    key.reserve(line.size() + 24);
-    key.append(std::to_string(font)).append(1, '/').append(std::to_string(scale)).append(1, '/');
+    // The font and the scale's bits, then the line: built in place, as most texts are found.
+    std::string& key = textKey_;
+    key.assign(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(reinterpret_cast<const char*>(&scale), sizeof scale);
     key.append(line);
     const auto it = texts_.find(key);
     if (it != texts_.end()) return &it->second;
@@ -227,7 +228,7 @@ const GlCanvas::TextEntry* GlCanvas::textEntry(int font, const std::string& line
         dropCaches();
         if (!atlas_.place(bitmap.width, bitmap.height, bitmap.rgba.data(), e.spot)) return nullptr;
     }
-    return &texts_.emplace(std::move(key), e).first->second;
+    return &texts_.emplace(key, e).first->second;
 }
 
 void GlCanvas::text(double x, double y, std::string_view s, const TextStyle& style) {
