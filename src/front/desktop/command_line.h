@@ -17,6 +17,7 @@ struct CommandOptions {
     std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> pixels;  // window: draw the room with at most N pixels
+    bool cairo = false;                  // window: --renderer cairo, never the GPU
     std::string room;
     std::string settingsDir;
     std::string reportFile;  // kStandardOutput: the report goes to standard output

@@ -34,6 +34,9 @@ TEST(CommandLine, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(parse({"--pixels=1"}).options.pixels, 1);
     EXPECT_EQ(parse({"--pixels", "100000000"}).options.pixels, CommandOptions::kMostPixels);
     EXPECT_FALSE(parse({}).options.pixels);
+    EXPECT_TRUE(parse({"--renderer", "cairo"}).options.cairo);
+    EXPECT_FALSE(parse({"--renderer=gl"}).options.cairo);
+    EXPECT_FALSE(parse({}).options.cairo);
 }
 
 TEST(CommandLine, AScreenshotNameEndsInPngInAnyCase) {
@@ -102,6 +105,11 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--pixels", std::string(40, '9')}, "--pixels needs a whole number from 1 to 100000000"},
         {{"--headless", "--pixels", "1000"},
          "--pixels works only in a window, not with --headless"},
+        {{"--renderer"}, "missing value for --renderer"},
+        {{"--renderer", "GL"}, "--renderer is gl or cairo, not 'GL'"},
+        {{"--renderer", "vulkan"}, "--renderer is gl or cairo, not 'vulkan'"},
+        {{"--headless", "--renderer", "cairo"},
+         "--renderer works only in a window, not with --headless"},
         // What the user typed is quoted: no terminal command gets through, a long word is cut.
         {{"--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
         {{"--headless", "--frames", std::string(100000, '9')},
