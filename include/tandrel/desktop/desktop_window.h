@@ -18,6 +18,7 @@
 
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/desktop/desktop_services.h"
+#include "tandrel/desktop/window_renderer.h"
 #include "tandrel/runtime/world_host.h"
 
 namespace tandrel {
@@ -25,10 +26,6 @@ namespace tandrel {
 class GatedCanvas;
 class GlCanvas;
 class TextRaster;
-
-/// How the window draws: on the GPU (the default; Cairo where no OpenGL ES 3.0 context can be
-/// had), or with Cairo on purpose.
-enum class WindowRenderer { gl, cairo };
 
 /// A world in an SDL2 window, drawn through a GlCanvas (or a CairoCanvas) and run at its room's
 /// frame rate.
@@ -46,9 +43,10 @@ class DesktopWindow {
     /// Opens the window at the largest whole multiple of the room that fits the screen
     /// comfortably, drawn by `renderer`. Returns "", or one line on what failed. Where the GPU
     /// was asked for and cannot draw, the window draws with Cairo and tells onCairo why.
-    std::string open(const char* title, WindowRenderer renderer = WindowRenderer::gl);
-    /// Told, with the reason in a few words, each time the window turns to Cairo because it has
-    /// no OpenGL ES 3.0 context (at open, or when a lost context cannot be made again).
+    std::string open(const char* title, WindowRenderer renderer = WindowRenderer::automatic);
+    /// Told, with the reason in a few words (ending in its details in brackets), each time the
+    /// window turns to Cairo: it has no OpenGL ES 3.0 context (at open, or when a lost context
+    /// cannot be made again), or, chosen automatically, the driver draws in software.
     std::function<void(const std::string& reason)> onCairo;
     /// Runs frames until the window is closed, or until `maxFrames` have run; only after
     /// open() succeeded.
@@ -72,9 +70,10 @@ class DesktopWindow {
     void pointerAt(double windowX, double windowY);
     void pointerDown(bool finger = false);
     void paste();  ///< Ctrl+V: the clipboard joins the typed characters
-    std::string openGl(const char* title, int w, int h);  ///< "" or why not
-    std::string makeContext();                            ///< "" or why not
-    std::string openCairo();                              ///< "" or what failed
+    /// "" or why not; `automatic` refuses a renderer that draws in software.
+    std::string openGl(const char* title, int w, int h, bool automatic);
+    std::string makeContext();  ///< "" or why not
+    std::string openCairo();    ///< "" or what failed
     void dropGl();
     bool contextReset();
     void remakeContext();

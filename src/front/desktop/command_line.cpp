@@ -45,8 +45,9 @@ std::string usageText() {
            "  --frames N          run N frames (headless: default 300; window: then quit)\n"
            "  --pixels N          window: draw the room with at most N pixels (1 to 100000000),\n"
            "                      scaled up to the window, for a slow driver\n"
-           "  --renderer NAME     window: gl (the default: the GPU, Cairo without OpenGL ES 3)\n"
-           "                      or cairo (never the GPU)\n"
+           "  --renderer NAME     window: auto (the default: the GPU; Cairo without OpenGL\n"
+           "                      ES 3 or where the driver draws it in software), gl (the GPU\n"
+           "                      even in software) or cairo (never the GPU)\n"
            "\n"
            "  --headless          run with no window and no display; these go with it:\n"
            "  --input FILE        feed timed input from FILE, one event a line:\n"
@@ -124,9 +125,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.pixels = n;
         } else if (name == "--renderer") {
             if (!takeValue()) return fail("missing value for --renderer");
-            if (value != "gl" && value != "cairo")
-                return fail("--renderer is gl or cairo, not " + quotedForMessage(value));
-            o.cairo = value == "cairo";
+            if (value == "auto")
+                o.renderer = WindowRenderer::automatic;
+            else if (value == "gl")
+                o.renderer = WindowRenderer::gl;
+            else if (value == "cairo")
+                o.renderer = WindowRenderer::cairo;
+            else
+                return fail("--renderer is auto, gl or cairo, not " + quotedForMessage(value));
             renderer = true;
         } else if (name == "--seed") {
             std::uint64_t s = 0;

@@ -101,13 +101,12 @@ int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& e
         DesktopApp app(options, settingsFolder(options), err);
         const std::string room = options.gallery ? "gallery" : options.room;
         app.window().onCairo = [&err](const std::string& why) {
-            err << "tandrel: no OpenGL ES 3 (" << why << "): drawing with Cairo\n";
+            err << "tandrel: " << why << ": drawing with Cairo\n";
         };
         if (!app.start(room)) {
             err << "tandrel: there is no room named " << quotedForMessage(room) << "\n";
             status = 2;
-        } else if (const std::string failed = app.window().open(
-                       "Tandrel", options.cairo ? WindowRenderer::cairo : WindowRenderer::gl);
+        } else if (const std::string failed = app.window().open("Tandrel", options.renderer);
                    !failed.empty()) {
             err << "tandrel: " << failed << "\n";
             status = 1;

@@ -44,8 +44,9 @@ std::string DesktopWindow::open(const char* title, WindowRenderer renderer) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w * 9 / 10 / rw, usable.h * 9 / 10 / rh));
-    if (renderer == WindowRenderer::gl) {
-        const std::string why = openGl(title, rw * k, rh * k);
+    if (renderer != WindowRenderer::cairo) {
+        const std::string why =
+            openGl(title, rw * k, rh * k, renderer == WindowRenderer::automatic);
         if (why.empty()) {
             gate_->setCanvas(*gl_);
         } else if (onCairo) {
@@ -69,7 +70,7 @@ std::string DesktopWindow::open(const char* title, WindowRenderer renderer) {
 
 // Opens the window hidden with an OpenGL ES 3.0 context and shows it once the GPU canvas can
 // draw in it; otherwise closes it again, so a window for Cairo never shows a GL one first.
-std::string DesktopWindow::openGl(const char* title, int w, int h) {
+std::string DesktopWindow::openGl(const char* title, int w, int h, bool automatic) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -87,6 +88,11 @@ std::string DesktopWindow::openGl(const char* title, int w, int h) {
         gl_ = std::make_unique<GlCanvas>(world_.pictures(), *text_);
         why = gl_->start();
     }
+    if (!why.empty()) why = "no OpenGL ES 3 (" + why + ")";
+    // Rasterising on the CPU, the GPU canvas costs several times what Cairo does (all cores
+    // busy at 3200 x 1920, three times the memory): the player is better served by Cairo.
+    if (why.empty() && automatic && gl_->drawsInSoftware())
+        why = "OpenGL ES 3 is drawn in software here (" + gl_->rendererName() + ")";
     if (!why.empty()) {
         dropGl();
         gl_.reset();
@@ -172,6 +178,7 @@ void DesktopWindow::remakeContext() {
         gate_->setCanvas(*gl_);
         return;
     }
+    why = "no OpenGL ES 3 (" + why + ")";
     dropGl();
     if (const std::string failed = openCairo(); !failed.empty()) {
         why += "; " + failed;

@@ -34,9 +34,10 @@ TEST(CommandLine, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(parse({"--pixels=1"}).options.pixels, 1);
     EXPECT_EQ(parse({"--pixels", "100000000"}).options.pixels, CommandOptions::kMostPixels);
     EXPECT_FALSE(parse({}).options.pixels);
-    EXPECT_TRUE(parse({"--renderer", "cairo"}).options.cairo);
-    EXPECT_FALSE(parse({"--renderer=gl"}).options.cairo);
-    EXPECT_FALSE(parse({}).options.cairo);
+    EXPECT_EQ(parse({"--renderer", "cairo"}).options.renderer, WindowRenderer::cairo);
+    EXPECT_EQ(parse({"--renderer=gl"}).options.renderer, WindowRenderer::gl);
+    EXPECT_EQ(parse({"--renderer", "auto"}).options.renderer, WindowRenderer::automatic);
+    EXPECT_EQ(parse({}).options.renderer, WindowRenderer::automatic);
 }
 
 TEST(CommandLine, AScreenshotNameEndsInPngInAnyCase) {
@@ -106,8 +107,8 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--headless", "--pixels", "1000"},
          "--pixels works only in a window, not with --headless"},
         {{"--renderer"}, "missing value for --renderer"},
-        {{"--renderer", "GL"}, "--renderer is gl or cairo, not 'GL'"},
-        {{"--renderer", "vulkan"}, "--renderer is gl or cairo, not 'vulkan'"},
+        {{"--renderer", "GL"}, "--renderer is auto, gl or cairo, not 'GL'"},
+        {{"--renderer", "vulkan"}, "--renderer is auto, gl or cairo, not 'vulkan'"},
         {{"--headless", "--renderer", "cairo"},
          "--renderer works only in a window, not with --headless"},
         // What the user typed is quoted: no terminal command gets through, a long word is cut.

@@ -74,7 +74,7 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
         {{"--pixels", "-1"}, "--pixels needs a whole number from 1 to 100000000, not '-1'", 2},
         {{"--pixels", "lots"}, "--pixels needs a whole number from 1 to 100000000", 2},
         {{"--pixels", "99999999999999999999"}, "--pixels needs a whole number from 1 to", 2},
-        {{"--renderer", "metal"}, "--renderer is gl or cairo, not 'metal'", 2},
+        {{"--renderer", "metal"}, "--renderer is auto, gl or cairo, not 'metal'", 2},
     };
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -182,6 +183,10 @@ class WindowTest : public testing::Test {
         std::vector<std::string> argv = {TANDREL_BINARY, "--report", report.string(), "--settings",
                                          (dir_ / "settings").string()};
         argv.insert(argv.end(), args.begin(), args.end());
+        // Xvfb has Mesa's software GL, which the game would leave for Cairo by itself: the
+        // window tests ask for the GPU canvas unless they choose.
+        if (std::find(args.begin(), args.end(), "--renderer") == args.end())
+            argv.insert(argv.end(), {"--renderer", "gl"});
         std::vector<std::string> environment = env();
         environment.insert(environment.end(), moreEnv.begin(), moreEnv.end());
         game = proc::start(argv, (dir_ / "tandrel").string(), environment);

@@ -147,12 +147,15 @@ TEST_F(WindowTest, TypingGoesIntoTheGallerysEditBoxAsTyped) {
 // A machine without a sound card: ALSA, tried for the sound, keeps its errors to itself, and a
 // run that ends well prints nothing.
 TEST_F(WindowTest, TheOnlyMessagesAreOurs) {
-    const proc::Result r = proc::run(
-        {TANDREL_BINARY, "--frames", "10", "--settings", (dir_ / "settings").string()},
-        (dir_ / "quiet").string(), 30s,
-        {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    for (const char* renderer : {"gl", "cairo"}) {
+        const proc::Result r = proc::run(
+            {TANDREL_BINARY, "--frames", "10", "--renderer", renderer, "--settings",
+             (dir_ / "settings").string()},
+            (dir_ / "quiet").string(), 30s,
+            {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
+        EXPECT_EQ(r.status, 0) << renderer;
+        EXPECT_EQ(r.err, "") << renderer;
+    }
 }
 
 }  // namespace

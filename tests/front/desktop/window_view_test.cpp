@@ -135,9 +135,10 @@ TEST_F(WindowTest, AResizeStormSettlesOnTheRightPicture) {
     }
 }
 
-// The welcome menu in an 800 x 480 window, drawn on the GPU, with Cairo asked for, and with
-// Cairo for want of an OpenGL ES 3 context (Mesa told to offer version 2 at most), which the game
-// says in one line and otherwise draws the same.
+// The welcome menu in an 800 x 480 window, drawn on the GPU, with Cairo asked for, with Cairo
+// for want of an OpenGL ES 3 context (Mesa told to offer version 2 at most), and with Cairo the
+// game chose itself over Mesa's software GL; the last two it says in one line, and all four
+// draw the same.
 TEST_F(WindowTest, TheMenuShowsOnTheGpuAndWithCairo) {
     struct Case {
         const char* how;
@@ -148,6 +149,7 @@ TEST_F(WindowTest, TheMenuShowsOnTheGpuAndWithCairo) {
         {"on the GPU", {}, {}, false},
         {"with Cairo asked for", {"--renderer", "cairo"}, {}, false},
         {"with no OpenGL ES 3", {}, {"MESA_GLES_VERSION_OVERRIDE=2.0"}, true},
+        {"with Cairo chosen over software GL", {"--renderer", "auto"}, {}, true},
     };
     for (const Case& c : cases) {
         const fs::path report = dir_ / "menu.json";
@@ -160,7 +162,11 @@ TEST_F(WindowTest, TheMenuShowsOnTheGpuAndWithCairo) {
         EXPECT_TRUE(expectWelcomeMenu(roomPixels(screen, window, 800, 480))) << c.how;
         closeGame(game, report, c.fallback);
         if (c.fallback)
-            EXPECT_EQ(gameErr_.rfind("tandrel: no OpenGL ES 3 (", 0), 0) << gameErr_;
+            EXPECT_EQ(gameErr_.rfind(c.args.empty() ? "tandrel: no OpenGL ES 3 ("
+                                                    : "tandrel: OpenGL ES 3 is drawn in software",
+                                     0),
+                      0)
+                << gameErr_;
         else
             EXPECT_EQ(gameErr_, "") << c.how;
     }
