@@ -70,6 +70,7 @@ class DesktopWindow {
     void pointerAt(double windowX, double windowY);
     void pointerDown(bool finger = false);
     void paste();  ///< Ctrl+V: the clipboard joins the typed characters
+    static bool hasGpuDevice();
     /// "" or why not; `automatic` refuses a renderer that draws in software.
     std::string openGl(const char* title, int w, int h, bool automatic);
     std::string makeContext();  ///< "" or why not

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "platform/desktop/cairo_text_raster.h"
@@ -44,6 +46,12 @@ std::string DesktopWindow::open(const char* title, WindowRenderer renderer) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w * 9 / 10 / rw, usable.h * 9 / 10 / rh));
+    if (renderer == WindowRenderer::automatic && !hasGpuDevice()) {
+        // Loading the GL driver only to find it draws in software would cost the first frame
+        // a hundred milliseconds and the process its memory.
+        renderer = WindowRenderer::cairo;
+        if (onCairo) onCairo("OpenGL ES 3 is drawn in software here (no GPU device)");
+    }
     if (renderer != WindowRenderer::cairo) {
         const std::string why =
             openGl(title, rw * k, rh * k, renderer == WindowRenderer::automatic);
@@ -66,6 +74,21 @@ std::string DesktopWindow::open(const char* title, WindowRenderer renderer) {
     }
     fitScreen();
     return "";
+}
+
+// Whether the system shows a GPU at all. Only Linux is asked (its render and card nodes); any
+// other system is taken to have one, and the driver's renderer name decides.
+bool DesktopWindow::hasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = node.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 // Opens the window hidden with an OpenGL ES 3.0 context and shows it once the GPU canvas can
