@@ -45,6 +45,9 @@ std::string usageText() {
            "  --frames N          run N frames (headless: default 300; window: then quit)\n"
            "  --pixels N          window: draw the room with at most N pixels (1 to 100000000),\n"
            "                      scaled up to the window, for a slow driver\n"
+           "  --renderer NAME     window: auto (the default: the GPU; Cairo without OpenGL\n"
+           "                      ES 3 or where the driver draws it in software), gl (the GPU\n"
+           "                      even in software) or cairo (never the GPU)\n"
            "\n"
            "  --headless          run with no window and no display; these go with it:\n"
            "  --input FILE        feed timed input from FILE, one event a line:\n"
@@ -60,6 +63,7 @@ std::string usageText() {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     CommandOptions& o = result.options;
+    bool renderer = false;  // --renderer was given
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -119,6 +123,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                             std::to_string(CommandOptions::kMostPixels) + ", not " +
                             quotedForMessage(value));
             o.pixels = n;
+        } else if (name == "--renderer") {
+            if (!takeValue()) return fail("missing value for --renderer");
+            if (value == "auto")
+                o.renderer = WindowRenderer::automatic;
+            else if (value == "gl")
+                o.renderer = WindowRenderer::gl;
+            else if (value == "cairo")
+                o.renderer = WindowRenderer::cairo;
+            else
+                return fail("--renderer is auto, gl or cairo, not " + quotedForMessage(value));
+            renderer = true;
         } else if (name == "--seed") {
             std::uint64_t s = 0;
             if (!takeValue()) return fail("missing value for --seed");
@@ -157,6 +172,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.gallery && !o.room.empty()) return fail("--gallery and --room both choose the room");
     if (o.every && o.screenshotsDir.empty()) return fail("--every goes with --screenshots");
     if (o.headless && o.pixels) return fail("--pixels works only in a window, not with --headless");
+    if (o.headless && renderer)
+        return fail("--renderer works only in a window, not with --headless");
     if (!o.headless) {
         for (const auto& [given, option] : {std::pair{!o.inputFile.empty(), "--input"},
                                             {!o.screenshotFile.empty(), "--screenshot"},

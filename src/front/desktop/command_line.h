@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tandrel/desktop/window_renderer.h"
+
 namespace tandrel {
 
 struct CommandOptions {
@@ -17,6 +19,8 @@ struct CommandOptions {
     std::optional<std::int64_t> frames;  // headless: default 300; window: quit after N
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> pixels;  // window: draw the room with at most N pixels
+    // window: --renderer auto (the GPU, Cairo without one or on a software one), gl, cairo
+    WindowRenderer renderer = WindowRenderer::automatic;
     std::string room;
     std::string settingsDir;
     std::string reportFile;  // kStandardOutput: the report goes to standard output

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -57,17 +58,16 @@ class DesktopApp {
     DesktopWindow window_;
 };
 
-// A test of the pacing makes every drawn frame slow, as a slow driver would: the environment's
-// TANDREL_DRAW_DELAY_MS, a whole number of milliseconds up to 10000. -1 when it is set to
-// anything else.
-std::int64_t drawDelayMicros() {
-    const char* set = std::getenv("TANDREL_DRAW_DELAY_MS");
-    if (!set || !*set) return 0;
+// The test hooks' whole numbers in the environment: none when `name` is not set, -1 when it is
+// set to anything but a whole number from 0 to `most`.
+std::optional<std::int64_t> wholeFromEnvironment(const char* name, std::int64_t most) {
+    const char* set = std::getenv(name);
+    if (!set || !*set) return std::nullopt;
     const std::string_view s(set);
-    std::int64_t ms = -1;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), ms);
-    if (ec != std::errc{} || end != s.data() + s.size() || ms < 0 || ms > 10000) return -1;
-    return ms * 1000;
+    std::int64_t n = -1;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc{} || end != s.data() + s.size() || n < 0 || n > most) return -1;
+    return n;
 }
 
 }  // namespace
@@ -75,10 +75,20 @@ std::int64_t drawDelayMicros() {
 int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& err) {
     InputScript noScript;
     if (const int status = prepareCommandPaths(options, noScript, err)) return status;
-    const std::int64_t drawDelay = drawDelayMicros();
-    if (drawDelay < 0) {
+    // A test of the pacing makes every drawn frame slow, as a slow driver would; a test of lost
+    // contexts takes the GL context away before a given frame, as a driver reset would.
+    const std::optional<std::int64_t> drawDelayMs =
+        wholeFromEnvironment("TANDREL_DRAW_DELAY_MS", 10000);
+    if (drawDelayMs == -1) {
         err << "tandrel: TANDREL_DRAW_DELAY_MS needs a whole number of milliseconds from 0 to "
                "10000\n";
+        return 2;
+    }
+    const std::optional<std::int64_t> loseAt =
+        wholeFromEnvironment("TANDREL_LOSE_CONTEXT_AT_FRAME", std::int64_t{1} << 40);
+    if (loseAt == -1) {
+        err << "tandrel: TANDREL_LOSE_CONTEXT_AT_FRAME needs a frame number, a whole number of 0 "
+               "or more\n";
         return 2;
     }
     if (!openVideo()) {
@@ -90,15 +100,20 @@ int runDesktop(const CommandOptions& options, std::ostream& out, std::ostream& e
     {
         DesktopApp app(options, settingsFolder(options), err);
         const std::string room = options.gallery ? "gallery" : options.room;
+        app.window().onCairo = [&err](const std::string& why) {
+            err << "tandrel: " << why << ": drawing with Cairo\n";
+        };
         if (!app.start(room)) {
             err << "tandrel: there is no room named " << quotedForMessage(room) << "\n";
             status = 2;
-        } else if (const std::string failed = app.window().open("Tandrel"); !failed.empty()) {
+        } else if (const std::string failed = app.window().open("Tandrel", options.renderer);
+                   !failed.empty()) {
             err << "tandrel: " << failed << "\n";
             status = 1;
         } else {
             app.window().setPixelBudget(options.pixels.value_or(0));
-            app.window().setDrawDelay(drawDelay);
+            app.window().setDrawDelay(drawDelayMs.value_or(0) * 1000);
+            app.window().loseContextAt(loseAt);
             app.window().run(options.frames);
             if (!options.reportFile.empty())
                 status = writeReport(options, worldReportJson(app.world()), out, err);

@@ -1,15 +1,21 @@
 #include "tandrel/desktop/desktop_window.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
+#include "platform/desktop/cairo_text_raster.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
+#include "platform/gl/gl_canvas.h"
 #include "tandrel/runtime/input_state.h"
 #include "tandrel/runtime/world.h"
 
@@ -27,25 +33,127 @@ DesktopWindow::DesktopWindow(DesktopServices& services, WorldHost& host)
 
 DesktopWindow::~DesktopWindow() {
     services_.sound.detach();  // before the world and its sound bank go
+    dropGl();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-std::string DesktopWindow::open(const char* title) {
+std::string DesktopWindow::open(const char* title, WindowRenderer renderer) {
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     // The largest whole multiple of the room that fits the screen comfortably.
     int k = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w * 9 / 10 / rw, usable.h * 9 / 10 / rh));
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rw * k,
-                               rh * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    if (renderer == WindowRenderer::automatic && !hasGpuDevice()) {
+        // Loading the GL driver only to find it draws in software would cost the first frame
+        // a hundred milliseconds and the process its memory.
+        renderer = WindowRenderer::cairo;
+        if (onCairo) onCairo("OpenGL ES 3 is drawn in software here (no GPU device)");
+    }
+    if (renderer != WindowRenderer::cairo) {
+        const std::string why =
+            openGl(title, rw * k, rh * k, renderer == WindowRenderer::automatic);
+        if (why.empty()) {
+            gate_->setCanvas(*gl_);
+        } else if (onCairo) {
+            onCairo(why);
+        }
+    }
+    if (!window_) {
+        window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rw * k,
+                                   rh * k, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+        if (const std::string failed = openCairo(); !failed.empty()) return failed;
+    }
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    if (const auto real = serverWindowSize(window_)) {
+        windowW_ = real->width;
+        windowH_ = real->height;
+    }
+    fitScreen();
+    return "";
+}
+
+// Whether the system shows a GPU at all. Only Linux is asked (its render and card nodes); any
+// other system is taken to have one, and the driver's renderer name decides.
+bool DesktopWindow::hasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = node.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// Opens the window hidden with an OpenGL ES 3.0 context and shows it once the GPU canvas can
+// draw in it; otherwise closes it again, so a window for Cairo never shows a GL one first.
+std::string DesktopWindow::openGl(const char* title, int w, int h, bool automatic) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Everything is drawn in 2D into the canvas's own framebuffers: the window's needs neither.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window_ = SDL_CreateWindow(
+        title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return SDL_GetError();
+    std::string why = makeContext();
+    if (why.empty()) {
+        text_ = std::make_unique<CairoTextRaster>();
+        gl_ = std::make_unique<GlCanvas>(world_.pictures(), *text_);
+        why = gl_->start();
+    }
+    if (!why.empty()) why = "no OpenGL ES 3 (" + why + ")";
+    // Rasterising on the CPU, the GPU canvas costs several times what Cairo does (all cores
+    // busy at 3200 x 1920, three times the memory): the player is better served by Cairo.
+    if (why.empty() && automatic && gl_->drawsInSoftware())
+        why = "OpenGL ES 3 is drawn in software here (" + gl_->rendererName() + ")";
+    if (!why.empty()) {
+        dropGl();
+        gl_.reset();
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return why;
+    }
+    SDL_ShowWindow(window_);
+    return "";
+}
+
+// A new context for the window, made current, presenting in step with the display where the
+// driver can (logic never waits for it: it is paced by the clock).
+std::string DesktopWindow::makeContext() {
+    // Asked to report a reset rather than carry on in a context that no longer draws; a driver
+    // that cannot is asked again without.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION,
+                            SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+        context_ = SDL_GL_CreateContext(window_);
+    }
+    if (!context_) return SDL_GetError();
+    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+    resetStatus_ = nullptr;
+    if (SDL_GL_ExtensionSupported("GL_KHR_robustness"))
+        resetStatus_ = SDL_GL_GetProcAddress("glGetGraphicsResetStatusKHR");
+    else if (SDL_GL_ExtensionSupported("GL_EXT_robustness"))
+        resetStatus_ = SDL_GL_GetProcAddress("glGetGraphicsResetStatusEXT");
+    return "";
+}
+
+std::string DesktopWindow::openCairo() {
     // Cairo already draws at the window's own resolution, so the picture is only copied to the
     // window (scaled by whole squares within a pixel budget): the software renderer does that
-    // without loading a GPU driver (a GL one costs more memory than the whole game). SDL would
-    // otherwise still show the software renderer's picture through a GL texture.
+    // without loading a GPU driver. SDL would otherwise still show the software renderer's
+    // picture through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The software renderer copies into the window's own surface, which has no vsync to offer
     // (SDL would only sleep in present to mimic one); a driver's renderer presents in step with
@@ -54,13 +162,52 @@ std::string DesktopWindow::open(const char* title) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return std::string("cannot draw into the window: ") + SDL_GetError();
-    SDL_GetWindowSize(window_, &windowW_, &windowH_);
-    if (const auto real = serverWindowSize(window_)) {
-        windowW_ = real->width;
-        windowH_ = real->height;
-    }
-    fitScreen();
+    gate_->setCanvas(canvas_);
     return "";
+}
+
+void DesktopWindow::dropGl() {
+    if (gl_) gl_->contextLost();  // its objects go with the context
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    resetStatus_ = nullptr;
+}
+
+Canvas& DesktopWindow::drawing() {
+    return gate_->canvas();
+}
+
+// ============================================================================ lost contexts
+
+// Whether the driver says the context was lost. Without the robustness extension it cannot say,
+// and a lost context simply draws nothing until the driver recovers.
+bool DesktopWindow::contextReset() {
+    if (!context_ || !resetStatus_) return false;
+    using ResetStatus = GLenum(GL_APIENTRY*)();
+    return reinterpret_cast<ResetStatus>(resetStatus_)() != GL_NO_ERROR;
+}
+
+// A lost context keeps nothing: it goes, a new one is made in the same window, and the canvas
+// makes its objects again (pictures and texts come back from their sources as they are drawn,
+// surfaces are made again by their owners). Where no new context can be had, the window draws
+// with Cairo from now on.
+void DesktopWindow::remakeContext() {
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    std::string why = makeContext();
+    gl_->contextLost();
+    if (why.empty()) why = gl_->start();
+    if (why.empty()) {
+        gate_->setCanvas(*gl_);
+        return;
+    }
+    why = "no OpenGL ES 3 (" + why + ")";
+    dropGl();
+    if (const std::string failed = openCairo(); !failed.empty()) {
+        why += "; " + failed;
+        running_ = false;
+    }
+    if (onCairo) onCairo(why);
 }
 
 // ============================================================================ the loop
@@ -83,6 +230,12 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
         std::int64_t due = pacer.advance(now - last, world_.fps());
         last = now;
         if (maxFrames) due = std::min(due, *maxFrames - framesRun);
+        if (context_ && due > 0) {
+            const bool forced = loseAt_ && framesRun + due > *loseAt_;
+            if (forced) loseAt_.reset();
+            if (forced || contextReset()) remakeContext();
+            if (!running_) break;
+        }
         // Every frame due runs; only the last is drawn, and none while nobody can see it.
         const bool show = shows();
         std::int64_t drawnSince = now;
@@ -92,7 +245,7 @@ void DesktopWindow::run(std::optional<std::int64_t> maxFrames) {
             if (draw) drawnSince = services_.clock.micros();
             gate_->setDrawing(draw);
             host_.frame();
-            if (draw) services_.prompt.draw(canvas_, world_.roomWidth(), world_.roomHeight());
+            if (draw) services_.prompt.draw(drawing(), world_.roomWidth(), world_.roomHeight());
             ++framesRun;
         }
         gate_->setDrawing(true);
@@ -107,14 +260,19 @@ bool DesktopWindow::shows() const {
 
 // Keeps the screen at the room's size and the window's pixel density, or below it within the
 // pixel budget. The view follows the window's real size, whatever SDL took a full-screen request
-// to have done; the renderer cannot draw beyond its own output.
+// to have done; nothing can be drawn beyond the window's real drawable.
 void DesktopWindow::fitScreen() {
     int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (context_)
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    else
+        SDL_GetRendererOutputSize(renderer_, &dw, &dh);
     if (const auto real = serverWindowSize(window_)) {
         dw = std::min(dw, real->width);
         dh = std::min(dh, real->height);
     }
+    framebufferW_ = dw;
+    framebufferH_ = dh;
     const int rw = world_.roomWidth(), rh = world_.roomHeight();
     const Letterbox lb = Letterbox::fit(rw, rh, dw, dh);
     const double scale = lb.scale > 0 ? lb.scale : 1;
@@ -126,13 +284,37 @@ void DesktopWindow::fitScreen() {
     upscale_ = 1;
     if (pixelBudget_ > 0 && pixels > double(pixelBudget_))
         upscale_ = static_cast<int>(std::ceil(std::sqrt(pixels / double(pixelBudget_)) - 1e-9));
-    canvas_.setScreen(rw, rh, scale / upscale_);
+    if (context_)
+        gl_->setScreen(rw, rh, scale / upscale_);
+    else
+        canvas_.setScreen(rw, rh, scale / upscale_);
     const int pw = std::max(1, static_cast<int>(std::lround(rw * scale)));
     const int ph = std::max(1, static_cast<int>(std::lround(rh * scale)));
     shown_ = {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
 }
 
+// Where a picture of w x h drawn pixels lands: at the window's own density as it is, never
+// stretched by a pixel; within the budget each pixel a square of upscale_ pixels.
+SDL_Rect DesktopWindow::placed(int w, int h) const {
+    const int k = upscale_;
+    return {shown_.x + (shown_.w - w * k) / 2, shown_.y + (shown_.h - h * k) / 2, w * k, h * k};
+}
+
 void DesktopWindow::present(std::int64_t since) {
+    if (context_) {
+        const SDL_Rect dst = placed(gl_->screenPixelsWide(), gl_->screenPixelsHigh());
+        gl_->present(framebufferW_, framebufferH_, dst.x, dst.y, dst.w, dst.h);
+        SDL_GL_SwapWindow(window_);
+    } else {
+        presentCairo();
+    }
+    if (drawDelay_ > 0) {
+        const std::int64_t left = since + drawDelay_ - services_.clock.micros();
+        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));
+    }
+}
+
+void DesktopWindow::presentCairo() {
     cairo_surface_t* s = canvas_.screenSurface();
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     if (!texture_ || w != textureW_ || h != textureH_) {
@@ -156,17 +338,9 @@ void DesktopWindow::present(std::int64_t since) {
                       cairo_image_surface_get_stride(s));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    // At the window's own density the picture is copied as it is, never stretched by a pixel;
-    // within the budget each pixel becomes a square of upscale_ pixels.
-    const int k = upscale_;
-    const SDL_Rect dst{shown_.x + (shown_.w - w * k) / 2, shown_.y + (shown_.h - h * k) / 2, w * k,
-                       h * k};
+    const SDL_Rect dst = placed(w, h);
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
-    if (drawDelay_ > 0) {
-        const std::int64_t left = since + drawDelay_ - services_.clock.micros();
-        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(left));
-    }
 }
 
 // ============================================================================ input

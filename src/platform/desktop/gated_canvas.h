@@ -1,31 +1,42 @@
 #pragma once
-// The window's canvas as the world sees it: every call goes on to the Cairo canvas, except that
-// while drawing is off, drawing onto the screen is dropped. The window runs every frame due
-// and draws only the last, and a frame not shown costs its logic alone. Drawing into a surface
-// always goes through, since a surface outlives the frame that drew it (a list's rows drawn
-// once); a snapshot taken while drawing is off copies the screen as last drawn, as it says.
+// The window's canvas as the world sees it: every call goes on to the canvas under it (the GPU
+// canvas or the Cairo one), except that while drawing is off, drawing onto the screen is dropped.
+// The window runs every frame due and draws only the last, and a frame not shown costs its logic
+// alone. Drawing into a surface always goes through, since a surface outlives the frame that drew
+// it (a list's rows drawn once); a snapshot taken while drawing is off copies the screen as last
+// drawn, as it says.
 
-#include "tandrel/desktop/cairo_canvas.h"
+#include "tandrel/runtime/canvas.h"
 
 namespace tandrel {
 
 class GatedCanvas : public Canvas {
   public:
-    explicit GatedCanvas(CairoCanvas& canvas) : canvas_(canvas) {}
+    explicit GatedCanvas(Canvas& canvas) : canvas_(&canvas) {}
+
+    // Puts another canvas under the gate (the window changed renderers, or its context was
+    // made again): drawing goes back to its screen, since no surface of the old one is there.
+    void setCanvas(Canvas& canvas) {
+        canvas_ = &canvas;
+        target_ = noImage;
+    }
+    Canvas& canvas() const { return *canvas_; }
 
     // Whether drawing onto the screen reaches it; on at first.
     void setDrawing(bool on) { drawing_ = on; }
     bool drawing() const { return drawing_; }
 
-    double textWidth(int font, std::string_view s) override { return canvas_.textWidth(font, s); }
-    double textHeight(int font, std::string_view s) override { return canvas_.textHeight(font, s); }
+    double textWidth(int font, std::string_view s) override { return canvas_->textWidth(font, s); }
+    double textHeight(int font, std::string_view s) override {
+        return canvas_->textHeight(font, s);
+    }
 
-    void setAlpha(double alpha) override { canvas_.setAlpha(alpha); }
-    double alpha() const override { return canvas_.alpha(); }
-    void setBlend(Blend blend) override { canvas_.setBlend(blend); }
-    Blend blend() const override { return canvas_.blend(); }
-    void setCirclePrecision(int segments) override { canvas_.setCirclePrecision(segments); }
-    void setTextureFiltering(bool smooth) override { canvas_.setTextureFiltering(smooth); }
+    void setAlpha(double alpha) override { canvas_->setAlpha(alpha); }
+    double alpha() const override { return canvas_->alpha(); }
+    void setBlend(Blend blend) override { canvas_->setBlend(blend); }
+    Blend blend() const override { return canvas_->blend(); }
+    void setCirclePrecision(int segments) override { canvas_->setCirclePrecision(segments); }
+    void setTextureFiltering(bool smooth) override { canvas_->setTextureFiltering(smooth); }
 
     void clear(Color color, double alpha) override;
     void line(double x1, double y1, double x2, double y2, double width, Color color) override;
@@ -52,15 +63,15 @@ class GatedCanvas : public Canvas {
     ImageId createSurface(int width, int height) override;
     void setTarget(ImageId surface) override;
     void resetTarget() override;
-    ImageId snapshot() override { return canvas_.snapshot(); }
+    ImageId snapshot() override { return canvas_->snapshot(); }
     void freeImage(ImageId id) override;
-    bool imageExists(ImageId id) const override { return canvas_.imageExists(id); }
+    bool imageExists(ImageId id) const override { return canvas_->imageExists(id); }
 
   private:
     // Whether a drawing call now reaches its target.
     bool passes() const { return drawing_ || target_ != noImage; }
 
-    CairoCanvas& canvas_;
+    Canvas* canvas_;
     bool drawing_ = true;
     ImageId target_ = noImage;  ///< the surface drawn into, or noImage for the screen
 };

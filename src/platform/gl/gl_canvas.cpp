@@ -41,12 +41,20 @@ std::string GlCanvas::start() {
         device_.forget();
         return "cannot draw into a texture";
     }
+    const GLubyte* name = glGetString(GL_RENDERER);
+    rendererName_ = name ? reinterpret_cast<const char*>(name) : "";
     started_ = true;
     return "";
 }
 
 bool GlCanvas::started() const {
     return started_;
+}
+
+bool GlCanvas::drawsInSoftware() const {
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (rendererName_.find(software) != std::string::npos) return true;
+    return false;
 }
 
 void GlCanvas::contextLost() {

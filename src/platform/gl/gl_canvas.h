@@ -46,6 +46,11 @@ class GlCanvas : public Canvas {
     std::string start();
     // Whether start() succeeded and no loss came since.
     bool started() const;
+    // The driver's name for the renderer, as the context last started gives it.
+    const std::string& rendererName() const { return rendererName_; }
+    // Whether that renderer draws on the CPU (Mesa's llvmpipe or softpipe, SwiftShader): the
+    // GPU canvas then costs more than Cairo.
+    bool drawsInSoftware() const;
     // The context is gone with everything in it: forgets its objects without deleting them,
     // and drops the surfaces and snapshots. Drawing does nothing until start() again.
     void contextLost();
@@ -170,6 +175,7 @@ class GlCanvas : public Canvas {
     GlDevice device_;
     GlAtlas atlas_{device_};
     bool started_ = false;
+    std::string rendererName_;
     GlImage screen_;
     int width_ = 800, height_ = 480;
     double scale_ = 1;

@@ -34,6 +34,10 @@ TEST(CommandLine, TakesEveryOptionWithItsValue) {
     EXPECT_EQ(parse({"--pixels=1"}).options.pixels, 1);
     EXPECT_EQ(parse({"--pixels", "100000000"}).options.pixels, CommandOptions::kMostPixels);
     EXPECT_FALSE(parse({}).options.pixels);
+    EXPECT_EQ(parse({"--renderer", "cairo"}).options.renderer, WindowRenderer::cairo);
+    EXPECT_EQ(parse({"--renderer=gl"}).options.renderer, WindowRenderer::gl);
+    EXPECT_EQ(parse({"--renderer", "auto"}).options.renderer, WindowRenderer::automatic);
+    EXPECT_EQ(parse({}).options.renderer, WindowRenderer::automatic);
 }
 
 TEST(CommandLine, AScreenshotNameEndsInPngInAnyCase) {
@@ -102,6 +106,11 @@ TEST(CommandLine, MisuseIsNamed) {
         {{"--pixels", std::string(40, '9')}, "--pixels needs a whole number from 1 to 100000000"},
         {{"--headless", "--pixels", "1000"},
          "--pixels works only in a window, not with --headless"},
+        {{"--renderer"}, "missing value for --renderer"},
+        {{"--renderer", "GL"}, "--renderer is auto, gl or cairo, not 'GL'"},
+        {{"--renderer", "vulkan"}, "--renderer is auto, gl or cairo, not 'vulkan'"},
+        {{"--headless", "--renderer", "cairo"},
+         "--renderer works only in a window, not with --headless"},
         // What the user typed is quoted: no terminal command gets through, a long word is cut.
         {{"--\x1b]0;x\x07"}, "unknown option '--\\x1b]0;x\\x07'"},
         {{"--headless", "--frames", std::string(100000, '9')},

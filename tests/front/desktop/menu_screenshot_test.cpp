@@ -1,5 +1,4 @@
-// The welcome menu as the player sees it, drawn through Cairo after the splash: the panel, its
-// picture, the title, the icons and Play where the layout puts them.
+// The welcome menu as the player sees it, drawn through Cairo after the splash (menu_spots.h).
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,7 @@
 #include <filesystem>
 
 #include "app/rooms.h"
-#include "front/desktop/screen_pixels.h"
+#include "front/desktop/menu_spots.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/headless_platform.h"
 
@@ -23,29 +22,8 @@ TEST(MenuScreenshot, TheWelcomeMenuLooksAsLaidOut) {
     p.world.startRoom(firstRoomName(p.world));
     p.frames(140);
 
-    const bool ok = expectSpots(
-        canvas,
-        {
-            {"Play's gold face", 470, 365,
-             [](Rgb c) { return c.r > 230 && c.g > 200 && c.b < 130; }},
-            {"the panel's wooden rim", 156, 300,
-             [](Rgb c) { return c.r > c.g && c.g > c.b && c.r > 90 && c.r < 200; }},
-            {"the panel picture's sky", 200, 205,
-             [](Rgb c) { return c.b > 200 && c.b > c.r + 60; }},
-            {"the Facebook icon", 252, 395, [](Rgb c) { return c.b > 120 && c.b > c.r + 40; }},
-            {"the sky above the panel", 400, 100, [](Rgb c) { return c.b > c.r; }},
-            {"the river below it", 400, 470, [](Rgb c) { return c.b > c.r + 30; }},
-        });
-    // The title's yellow letters are somewhere in its row.
-    int yellow = 0;
-    for (int x = 330; x < 620; ++x)
-        for (int y = 175; y < 225; ++y) {
-            const Rgb c = pixelAt(canvas, x, y);
-            yellow += c.r > 200 && c.g > 200 && c.b < 90;
-        }
-    EXPECT_GT(yellow, 50);
-    if (!ok || yellow <= 50)
-        canvas.writePng((std::filesystem::path(testing::TempDir()) / "menu.png").string());
+    const bool ok = expectWelcomeMenu([&](int x, int y) { return pixelAt(canvas, x, y); });
+    if (!ok) canvas.writePng((std::filesystem::path(testing::TempDir()) / "menu.png").string());
 }
 
 }  // namespace

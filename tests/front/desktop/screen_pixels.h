@@ -1,11 +1,13 @@
 #pragma once
-// Reading the Cairo canvas's screen back, for screenshot tests.
+// Reading a screen back for screenshot tests: the Cairo canvas's, or any other through a
+// function that gives the pixel at a point (the window's, read from the X server).
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "tandrel/desktop/cairo_canvas.h"
@@ -34,17 +36,25 @@ struct Spot {
     bool (*looks)(Rgb);
 };
 
+/// The pixel at (x, y) of a screenshot, however it was taken.
+using PixelReader = std::function<Rgb(int x, int y)>;
+
 /// Whether every spot looks as it should; each that does not is a failure naming its colour.
-inline bool expectSpots(CairoCanvas& canvas, std::initializer_list<Spot> spots) {
+template <class Spots>
+bool expectSpots(const PixelReader& pixel, const Spots& spots) {
     bool ok = true;
     for (const Spot& s : spots) {
-        const Rgb c = pixelAt(canvas, s.x, s.y);
+        const Rgb c = pixel(s.x, s.y);
         const bool looks = s.looks(c);
         ok = ok && looks;
         EXPECT_TRUE(looks) << s.what << " at (" << s.x << ", " << s.y << "): " << c.r << "," << c.g
                            << "," << c.b;
     }
     return ok;
+}
+
+inline bool expectSpots(CairoCanvas& canvas, std::initializer_list<Spot> spots) {
+    return expectSpots([&](int x, int y) { return pixelAt(canvas, x, y); }, spots);
 }
 
 }  // namespace tandrel

@@ -45,7 +45,7 @@ TEST_F(TandrelCommand, HelpListsTheOptions) {
     EXPECT_EQ(r.status, 0);
     for (const char* option :
          {"--headless", "--frames", "--seed", "--input", "--screenshot", "--screenshots", "--every",
-          "--settings", "--report", "--room", "--gallery", "--pixels"})
+          "--settings", "--report", "--room", "--gallery", "--pixels", "--renderer"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -74,6 +74,7 @@ TEST_F(TandrelCommand, MisuseGivesOneClearMessageAndStatusTwo) {
         {{"--pixels", "-1"}, "--pixels needs a whole number from 1 to 100000000, not '-1'", 2},
         {{"--pixels", "lots"}, "--pixels needs a whole number from 1 to 100000000", 2},
         {{"--pixels", "99999999999999999999"}, "--pixels needs a whole number from 1 to", 2},
+        {{"--renderer", "metal"}, "--renderer is auto, gl or cairo, not 'metal'", 2},
     };
     for (const Case& c : cases) {
         const proc::Result r = tandrel(c.args);
@@ -248,6 +249,22 @@ TEST_F(TandrelCommand, NoDisplayPointsToHeadless) {
     EXPECT_NE(r.err.find("tandrel: there is no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// The window's test hooks take whole numbers from the environment; anything else is misuse,
+// said in one line before any window opens.
+TEST_F(TandrelCommand, TheWindowsTestHooksTakeWholeNumbers) {
+    for (const char* set : {"TANDREL_DRAW_DELAY_MS=fast", "TANDREL_DRAW_DELAY_MS=10001",
+                            "TANDREL_LOSE_CONTEXT_AT_FRAME=-1", "TANDREL_LOSE_CONTEXT_AT_FRAME=1e3",
+                            "TANDREL_LOSE_CONTEXT_AT_FRAME=9999999999999999999999"}) {
+        const proc::Result r = proc::run({TANDREL_BINARY, "--frames", "3"}, (dir_ / "log").string(),
+                                         std::chrono::seconds(20),
+                                         {set, "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+        const std::string name(set, std::string_view(set).find('='));
+        EXPECT_EQ(r.status, 2) << set;
+        EXPECT_EQ(r.err.rfind("tandrel: " + name + " needs a ", 0), 0) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 // Frames that no output needs are not drawn; the pictures written are the same as when every

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "fresh_folder.h"
 #include "front/desktop/process.h"
+#include "front/desktop/screen_pixels.h"
 #include "platform/desktop/letterbox.h"
 
 namespace tandrel::window_testing {
@@ -181,6 +183,10 @@ class WindowTest : public testing::Test {
         std::vector<std::string> argv = {TANDREL_BINARY, "--report", report.string(), "--settings",
                                          (dir_ / "settings").string()};
         argv.insert(argv.end(), args.begin(), args.end());
+        // Xvfb has Mesa's software GL, which the game would leave for Cairo by itself: the
+        // window tests ask for the GPU canvas unless they choose.
+        if (std::find(args.begin(), args.end(), "--renderer") == args.end())
+            argv.insert(argv.end(), {"--renderer", "gl"});
         std::vector<std::string> environment = env();
         environment.insert(environment.end(), moreEnv.begin(), moreEnv.end());
         game = proc::start(argv, (dir_ / "tandrel").string(), environment);
@@ -189,16 +195,41 @@ class WindowTest : public testing::Test {
         return found.substr(0, found.find('\n'));
     }
 
-    // Ends the game as a window manager would and returns its report.
-    std::string closeGame(proc::Child& game, const fs::path& report) {
+    // Ends the game as a window manager would and returns its report. The game drew on the GPU
+    // unless it was to fall back to Cairo, and then it said so once; what it printed is in
+    // gameErr_.
+    std::string closeGame(proc::Child& game, const fs::path& report, bool cairoFallback = false) {
         kill(game.pid, SIGTERM);
         const proc::Result r = proc::finish(game, 20s);
         EXPECT_EQ(r.status, 0) << r.err;
+        gameErr_ = r.err;
+        EXPECT_EQ(fallbacks(r.err), cairoFallback ? 1 : 0) << r.err;
         return proc::readAll(report.string());
+    }
+
+    // How many times the game said it turned to Cairo for want of a GL context.
+    static int fallbacks(const std::string& err) {
+        int n = 0;
+        for (std::size_t at = err.find("): drawing with Cairo\n"); at != std::string::npos;
+             at = err.find("): drawing with Cairo\n", at + 1))
+            ++n;
+        return n;
+    }
+
+    // The window's pixels at room points, the room letterboxed in a w x h window.
+    PixelReader roomPixels(const ScreenImage& screen, const std::string& window, int w, int h) {
+        const std::pair<int, int> corner = origin(window);
+        const Letterbox lb = Letterbox::fit(800, 480, w, h);
+        return [&screen, corner, lb](int rx, int ry) {
+            const ScreenRgb c = screen.at(corner.first + static_cast<int>(lb.left + rx * lb.scale),
+                                          corner.second + static_cast<int>(lb.top + ry * lb.scale));
+            return Rgb{c.r, c.g, c.b};
+        };
     }
 
     Xvfb x_;
     fs::path dir_;
+    std::string gameErr_;
 };
 
 // A number field of the first instance of a type in the report.

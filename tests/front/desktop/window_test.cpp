@@ -56,21 +56,27 @@ TEST_F(WindowTest, AHiddenWindowIsTheSystemsPauseUntilItShowsAgain) {
 
 // Every frame due runs and only the last is drawn, so a driver that takes 70 ms a drawn frame
 // (two frames' time and more) costs drawn frames, never the game's speed: the logic frames
-// still come 30 a second by the clock, counted over 8 seconds so a busy machine evens out.
+// still come 30 a second by the clock, counted over 8 seconds so a busy machine evens out. On the
+// GPU and with Cairo alike.
 TEST_F(WindowTest, SlowDrawingNeverSlowsTheGame) {
     constexpr int kFrames = 240;
-    const fs::path report = dir_ / "report.json";
-    proc::Child game;
-    const std::string window =
-        openGame(game, report, {"--frames", std::to_string(kFrames)}, {"TANDREL_DRAW_DELAY_MS=70"});
-    ASSERT_FALSE(window.empty()) << "no window appeared";
-    const auto start = std::chrono::steady_clock::now();
-    const proc::Result r = proc::finish(game, 60s);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(proc::readAll(report.string()).find("\"frames\": 240"), std::string::npos);
-    EXPECT_GE(kFrames / seconds, 28) << kFrames << " frames took " << seconds << " s";
+    for (const char* renderer : {"gl", "cairo"}) {
+        const fs::path report = dir_ / "report.json";
+        proc::Child game;
+        const std::string window =
+            openGame(game, report, {"--frames", std::to_string(kFrames), "--renderer", renderer},
+                     {"TANDREL_DRAW_DELAY_MS=70"});
+        ASSERT_FALSE(window.empty()) << "no window appeared";
+        const auto start = std::chrono::steady_clock::now();
+        const proc::Result r = proc::finish(game, 60s);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(fallbacks(r.err), 0) << r.err;
+        EXPECT_NE(proc::readAll(report.string()).find("\"frames\": 240"), std::string::npos);
+        EXPECT_GE(kFrames / seconds, 28)
+            << renderer << ": " << kFrames << " frames took " << seconds << " s";
+    }
 }
 
 // A hidden window draws nothing: with every drawn frame made to take a second, the frames run
@@ -141,12 +147,15 @@ TEST_F(WindowTest, TypingGoesIntoTheGallerysEditBoxAsTyped) {
 // A machine without a sound card: ALSA, tried for the sound, keeps its errors to itself, and a
 // run that ends well prints nothing.
 TEST_F(WindowTest, TheOnlyMessagesAreOurs) {
-    const proc::Result r = proc::run(
-        {TANDREL_BINARY, "--frames", "10", "--settings", (dir_ / "settings").string()},
-        (dir_ / "quiet").string(), 30s,
-        {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    for (const char* renderer : {"gl", "cairo"}) {
+        const proc::Result r = proc::run(
+            {TANDREL_BINARY, "--frames", "10", "--renderer", renderer, "--settings",
+             (dir_ / "settings").string()},
+            (dir_ / "quiet").string(), 30s,
+            {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
+        EXPECT_EQ(r.status, 0) << renderer;
+        EXPECT_EQ(r.err, "") << renderer;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The desktop front end's plain parts: frame pacing, the letterbox, the mixer, the in-window
-// prompt and the browser launcher.
+// The desktop front end's plain parts: frame pacing, the letterbox, the canvas gate, the mixer,
+// the in-window prompt and the browser launcher.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "fresh_folder.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/letterbox.h"
 #include "tandrel/desktop/mixer.h"
 #include "tandrel/desktop/sdl_sound.h"
@@ -91,6 +92,32 @@ TEST(Letterbox, CentresTheRoomWithBarsOnTheSpareSides) {
 
     const Letterbox none = Letterbox::fit(800, 480, 0, 0);
     EXPECT_EQ(none.scale, 1);
+}
+
+// ============================================================================ the canvas gate
+
+// The window puts the gate over another canvas when it changes renderers or makes its context
+// again: drawing then starts from the new canvas's screen, never from a surface of the old one,
+// so a frame not shown still draws nothing there.
+TEST(GatedCanvas, OverAnotherCanvasDrawsFromItsScreen) {
+    RecordingCanvas first, second;
+    GatedCanvas gate(first);
+    const ImageId surface = gate.createSurface(16, 16);
+    gate.setTarget(surface);
+    gate.setDrawing(false);
+    gate.rect(0, 0, 4, 4, colors::red, false);
+    ASSERT_EQ(first.callsOf(DrawOp::rect).size(), 1u) << "a surface is drawn into when not shown";
+
+    gate.setCanvas(second);
+    gate.rect(0, 0, 4, 4, colors::red, false);
+    EXPECT_TRUE(second.callsOf(DrawOp::rect).empty()) << "the new screen, in a frame not shown";
+    gate.setDrawing(true);
+    gate.rect(1, 1, 4, 4, colors::blue, false);
+    const std::vector<DrawCall> drawn = second.callsOf(DrawOp::rect);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].target, noImage);
+    EXPECT_EQ(first.callsOf(DrawOp::rect).size(), 1u) << "nothing more reached the old canvas";
+    EXPECT_EQ(gate.textWidth(1, "ab"), second.textWidth(1, "ab"));
 }
 
 // ============================================================================ mixer
