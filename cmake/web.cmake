@@ -35,26 +35,42 @@ file(GLOB TANDREL_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sr
 set_source_files_properties(${TANDREL_ASSET_SOURCES} PROPERTIES COMPILE_OPTIONS -O3)
 
 # The backend: canvas, sound, clock, haptics, settings store, text dialog, system info and
-# browser over the JavaScript library files below; it links the runtime alone, so another game
-# can run on it.
-file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp)
+# browser over the JavaScript library files below, and the GPU canvas (src/platform/gl, the
+# desktop's too) in a WebGL 2 context; it links the runtime alone, so another game can run on
+# it.
+file(GLOB TANDREL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_DIR}/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/gl/*.cpp)
 add_library(tandrel_web_backend STATIC ${TANDREL_WEB_BACKEND_SOURCES})
 target_link_libraries(tandrel_web_backend PUBLIC tandrel_runtime)
 target_include_directories(tandrel_web_backend PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_options(tandrel_web_backend PRIVATE ${TANDREL_WARNINGS} -Oz -flto -fno-exceptions)
-# Its JavaScript, linked into every module on it: the text crossing first, then the canvas and
-# the services before the compiled code, and the functions web_bridge.h declares.
-set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_text.js ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
-    ${TANDREL_WEB_DIR}/web_layers.js
+# Its JavaScript, linked into every module on it: the text crossing first, then the fonts, the
+# GPU canvas's text and the services before the compiled code, and the functions web_bridge.h
+# declares. The canvas 2D executor (web_canvas.js, web_text_images.js, web_layers.js) is a
+# script of its own in the site, canvas2d.js, which the page loads only where it draws through
+# canvas 2D.
+set(TANDREL_WEB_JS ${TANDREL_WEB_DIR}/web_text.js ${TANDREL_WEB_DIR}/web_fonts.js
+    ${TANDREL_WEB_DIR}/web_text_raster.js
     ${TANDREL_WEB_DIR}/web_services.js
     ${TANDREL_WEB_DIR}/web_library.js)
+set(TANDREL_CANVAS_2D_JS ${TANDREL_WEB_DIR}/web_canvas.js ${TANDREL_WEB_DIR}/web_text_images.js
+    ${TANDREL_WEB_DIR}/web_layers.js)
+# WebGL 2 alone (the GPU canvas uses nothing beyond it, so no ES 3 emulation), without the
+# GL library's parts for other programs: GLES-style version strings and extension names,
+# extensions enabled behind the code's back, the errors WebGL does not have, WebGL 1's
+# uniform buffers, Safari's WebGL 1 context handed out for WebGL 2 (only WebGL 2 is ever asked
+# for), and requests deferred into input events (no full screen or pointer lock through it).
 target_link_options(tandrel_web_backend INTERFACE
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_canvas.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_images.js"
-    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_layers.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_fonts.js"
+    "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_text_raster.js"
     "SHELL:--pre-js ${TANDREL_WEB_DIR}/web_services.js"
-    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js")
+    "SHELL:--js-library ${TANDREL_WEB_DIR}/web_library.js"
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+    -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0 -sGL_WORKAROUND_SAFARI_GETCONTEXT_BUG=0
+    -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0)
 
 # The game's web front end.
 file(GLOB TANDREL_WEB_SOURCES CONFIGURE_DEPENDS ${TANDREL_WEB_FRONT_DIR}/*.cpp)
@@ -92,7 +108,7 @@ target_link_libraries(tandrel_icons PRIVATE tandrel_game)
 target_compile_options(tandrel_icons PRIVATE ${TANDREL_WARNINGS})
 target_link_options(tandrel_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
     -sEXIT_RUNTIME=1)
-set(TANDREL_ICONS ${TANDREL_WEB_STAGE}/icon-192.png ${TANDREL_WEB_STAGE}/icon-512.png
+set(TANDREL_ICONS ${TANDREL_WEB_STAGE}/icon-48.png ${TANDREL_WEB_STAGE}/icon-192.png ${TANDREL_WEB_STAGE}/icon-512.png
     ${TANDREL_WEB_STAGE}/apple-touch-icon.png)
 add_custom_command(OUTPUT ${TANDREL_ICONS}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TANDREL_WEB_STAGE}
@@ -131,12 +147,14 @@ add_custom_target(tandrel_site ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TANDREL_PAGE_FILES} ${TANDREL_WEB_STAGE}
     COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/app.js ${TANDREL_WEB_DIR}/web_page.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/page/app.js
+    COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/canvas2d.js ${TANDREL_CANVAS_2D_JS}
     COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/prepare_worker.js
             ${CMAKE_CURRENT_SOURCE_DIR}/web/page/prepare_worker.js
     COMMAND ${TANDREL_MINIFY} ${TANDREL_WEB_STAGE}/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/page/sw.js
     COMMAND ${TANDREL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_site.mjs ${TANDREL_WEB_STAGE}
             ${TANDREL_WEB_SITE}
     DEPENDS tandrel_web tandrel_web_kit ${TANDREL_ICONS} ${TANDREL_FONTS} ${TANDREL_PAGE_FILES}
-            ${TANDREL_WEB_DIR}/web_page.js ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs
+            ${TANDREL_WEB_DIR}/web_page.js ${TANDREL_CANVAS_2D_JS}
+            ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/minify_page.mjs
             ${CMAKE_CURRENT_SOURCE_DIR}/web/tools/stamp_site.mjs
     COMMENT "Assembling the page in ${TANDREL_WEB_SITE}")

@@ -59,7 +59,7 @@
     loadModule().then((create) => create({canvas: canvas})),
     loadFont('fonts/DejaVuSans.woff2', {weight: 'normal'}),
     loadFont('fonts/DejaVuSans-Bold.woff2', {weight: 'bold'}),
-  ]).then(([module]) => runner.start(module), fail);
+  ]).then(([module]) => runner.start(module)).catch(fail);
 
   // --- full screen --------------------------------------------------------------------------
   const root = document.documentElement;

@@ -6,7 +6,10 @@
 // The module's script and code come from the browser's cache, where the page's fetches left
 // them a moment before: their names are their contents' (the build names them so), so even a
 // copy the host gave no validators is right, and none is downloaded twice.
-const kit = self.name === 'tandrel-kit';
+// The name is the module's, then ':gpu' when the page draws through the GPU canvas, which
+// takes the bank's pixels and needs no images' bytes.
+const kit = self.name.split(':')[0] === 'tandrel-kit';
+const images = !self.name.endsWith(':gpu');
 const script = kit ? 'tandrel-kit.js' : 'tandrel.js';
 const code = kit ? 'tandrel-kit.wasm' : 'tandrel.wasm';
 const cached = (name) => fetch(name, {cache: 'force-cache', credentials: 'same-origin'})
@@ -44,10 +47,16 @@ function make(key) {
     if (!p) return;
     const n = module._tandrel_worker_size();
     const data = module.HEAPU32.slice(p >> 2, (p >> 2) + n);
+    const message = {kind: 'picture', id: id, data: data,
+      width: module._tandrel_worker_width(), height: module._tandrel_worker_height()};
+    if (!images) {
+      postMessage(message, [data.buffer]);
+      return;
+    }
     const {rgba, opaque} = straight(data);
-    postMessage({kind: 'picture', id: id, data: data, rgba: rgba, opaque: opaque,
-      width: module._tandrel_worker_width(), height: module._tandrel_worker_height()},
-    [data.buffer, rgba.buffer]);
+    message.rgba = rgba;
+    message.opaque = opaque;
+    postMessage(message, [data.buffer, rgba.buffer]);
   } else {
     const p = module._tandrel_worker_synthesise(id);
     if (!p) return;

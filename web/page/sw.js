@@ -12,7 +12,8 @@ const FILES = BUILD_FILES;
 const PAGE = new URL('./', self.location).href;
 const PAGE_HASH = 'BUILD_PAGE';
 // Cached when first fetched: the kit's module, which only the kit gallery and the test room
-// load, so a player's install never downloads it.
+// load, the canvas 2D executor, which only a browser without WebGL 2 loads, so a player's
+// install never downloads them, and the tab's icon, which the browser fetches when it likes.
 const ON_USE = new Set(BUILD_ON_USE.map((f) => new URL(f, self.location).href));
 
 async function pageOfThisBuild() {

@@ -26,13 +26,18 @@ export function chromiumPath() {
   throw new Error('chromium is not on PATH; install it (apt-get install chromium)');
 }
 
+// SwiftShader's GL as the browser's GPU: it composites off the main thread, as a browser with
+// a GPU does. Headless Chromium's default composites in software, which reads every WebGL
+// frame back on the main thread, waiting there for the whole frame to be drawn.
+export const GPU_ARGS = ['--use-angle=swiftshader'];
+
 // A browser and the page's server, for one test file.
 export async function start() {
   if (!existsSync(join(site, 'index.html'))) {
     throw new Error(`no page in ${site}; build it first (./run web --build-only)`);
   }
   const { server, url } = await serve(site, 0);
-  const args = ['--mute-audio'];
+  const args = ['--mute-audio', ...GPU_ARGS];
   // Chromium refuses to run as root with its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: chromiumPath(), args });

@@ -239,7 +239,10 @@ describe('a first visit', () => {
         assert.deepEqual(paths.filter((p, k) => paths[k - 1] === p), [], 'no file fetched twice');
         const worker = readFileSync(join(site, 'sw.js'), 'utf8');
         const files = JSON.parse(worker.match(/const FILES ?= ?(\[.*?\]);?$/m)[1]).map((f) => '/' + f);
-        assert.deepEqual(paths, [...files, '/', '/sw.js'].sort(), 'the files the worker keeps, the page and the worker');
+        // The tab's icon is the browser's to fetch, whenever it likes; the worker keeps it then.
+        const onUse = new Set(JSON.parse(worker.match(/const ON_USE ?= ?new Set\((\[.*?\])/)[1]).map((f) => '/' + f));
+        assert.deepEqual(paths.filter((p) => !onUse.has(p) || !p.includes('icon')), [...files, '/', '/sw.js'].sort(),
+          'the files the worker keeps, the page and the worker');
         const wire = host.wire ? host.wire() : host.log.reduce((sum, [, , bytes]) => sum + bytes, 0);
         const packed = host.log.reduce((sum, [, path]) => sum + brotli(path), 0);
         console.log(`  first visit from ${h.name}: ${host.log.length} files, ${(wire / 1024).toFixed(1)} KB` +

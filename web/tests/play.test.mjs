@@ -115,9 +115,9 @@ describe('the leaderboard panel', () => {
       const found = await page.evaluate((b) => {
         window.tandrel.setRunning(false);
         window.tandrel.frames(1);
-        const cv = document.getElementById('screen');
+        const cv = window.tandrel.pixels();
         const k = cv.width / window.tandrel.state().width;
-        const d = cv.getContext('2d').getImageData(0, 0, cv.width, cv.height).data;
+        const d = cv.data;
         const v = (x, y) => {
           const i = (Math.round(y) * cv.width + Math.round(x)) * 4;
           return d[i] + d[i + 1] + d[i + 2];

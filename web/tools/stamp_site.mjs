@@ -25,12 +25,14 @@ function walk(dir) {
 // keeps, the worker the browser checks for updates.
 const FIXED = new Set(['index.html', 'manifest.webmanifest', 'sw.js']);
 const TEXT = new Set(['.html', '.js', '.css', '.webmanifest', '.json']);
-// What only installing fetches (the manifest, the splash screen's icon, the home screen's on
-// iOS) stays out of the cache, so a visit does not download it.
-const INSTALL_ONLY = new Set(['manifest.webmanifest', 'icon-512.png', 'apple-touch-icon.png']);
-// The kit's module is cached when first used (the kit gallery and the test room load it), so a
-// player's install does not download it; it is part of the build's hash all the same.
-const ON_USE = new Set(['tandrel-kit.js', 'tandrel-kit.wasm']);
+// What only installing fetches (the manifest, the home screen's and the splash screen's icons,
+// the home screen's on iOS) stays out of the cache, so a visit does not download it.
+const INSTALL_ONLY = new Set(['manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'apple-touch-icon.png']);
+// Cached when first used, so a player's install does not download them, and part of the
+// build's hash all the same: the kit's module (the kit gallery and the test room load it), the
+// canvas 2D executor (a page without WebGL 2 loads it) and the tab's icon, which the browser
+// fetches itself when it likes, so the install would race it to the same file.
+const ON_USE = new Set(['tandrel-kit.js', 'tandrel-kit.wasm', 'canvas2d.js', 'icon-48.png']);
 
 const name = (p) => relative(stage, p).split('\\').join('/');
 const files = new Map(); // stage name -> contents

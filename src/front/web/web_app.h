@@ -1,12 +1,14 @@
 #pragma once
 // The game's web front end: the app host with the web backend's canvas and services
 // (src/platform/web), driven frame by frame by the page. The app owns all of it; the page keeps the
-// app alive for the whole visit.
+// app alive for the whole visit. It draws through the GPU canvas in a WebGL 2 context, or
+// through canvas 2D where there is none or the page asks for it.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_host.h"
 #include "app/local_game_services.h"
@@ -14,6 +16,7 @@
 #include "platform/web/web_browser.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
+#include "platform/web/web_gl_screen.h"
 #include "platform/web/web_haptics.h"
 #include "platform/web/web_settings_store.h"
 #include "platform/web/web_sound.h"
@@ -26,8 +29,8 @@ namespace tandrel {
 class WebApp {
   public:
     // Starts in `room`, or in the app's first room when that is empty or does not exist; a
-    // seed makes the run repeatable.
-    WebApp(const std::string& room, std::optional<std::uint64_t> seed);
+    // seed makes the run repeatable. gpu: draws through WebGL 2 where the page has it.
+    WebApp(const std::string& room, std::optional<std::uint64_t> seed, bool gpu = true);
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
@@ -37,7 +40,17 @@ class WebApp {
 
     World& world() { return app_.world(); }
     WebTextDialog& dialog() { return dialog_; }
-    WebCanvas& canvas() { return *canvas_; }
+    // Whether it draws through the GPU canvas.
+    bool gpu() const { return gl_ != nullptr; }
+    // The page made an image of a picture frame (canvas 2D only: the GPU canvas takes the
+    // bank's pixels).
+    void pictureOnPage(ImageId id, int frame);
+    // Shows the last frame again, after a resize cleared the drawing buffer (GPU only; the page
+    // copies a 2D canvas itself).
+    void showAgain();
+    // The GPU canvas's screen as RGBA bytes and its size, for the page's test hook; empty on
+    // canvas 2D or while the context is lost.
+    std::vector<std::uint8_t> screenPixels(int& width, int& height);
     // Lets the autoplay player play from the next frame on, or stops it.
     void setAutoplay(bool on) { app_.setAutoplay(on); }
     bool inGame() { return app_.inGame(); }
@@ -59,6 +72,7 @@ class WebApp {
     LocalGameServices gameServices_;
     WebClock clock_;
     AppHost app_;
+    std::unique_ptr<WebGlScreen> gl_;  // or, without it:
     std::unique_ptr<WebCanvas> canvas_;
     std::size_t lastCommands_ = 0;
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "front/web/web_app.h"
 #include "tandrel/runtime/sound_bank.h"
@@ -24,14 +25,35 @@ std::unique_ptr<WebApp> app;
 extern "C" {
 
 // room: the room to start in, or null or empty for the app's first room; seed: a whole
-// number that makes the run repeatable, or below 0 for none. False if the app was already
-// started or the room does not exist (the app then starts in its first room).
-EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room, double seed) {
+// number that makes the run repeatable, or below 0 for none; gpu: 0 draws through canvas 2D
+// even where WebGL 2 is there. False if the app was already started or the room does not exist
+// (the app then starts in its first room).
+EMSCRIPTEN_KEEPALIVE int tandrel_start(const char* room, double seed, int gpu) {
     if (app) return 0;
     std::optional<std::uint64_t> fixed;
     if (seed >= 0 && seed < 18446744073709551616.0) fixed = static_cast<std::uint64_t>(seed);
-    app = std::make_unique<WebApp>(room ? room : "", fixed);
+    app = std::make_unique<WebApp>(room ? room : "", fixed, gpu != 0);
     return room && *room && app->world().roomName() != room ? 0 : 1;
+}
+
+// 1 when the app draws through WebGL 2, 0 through canvas 2D.
+EMSCRIPTEN_KEEPALIVE int tandrel_gpu() {
+    return app && app->gpu() ? 1 : 0;
+}
+
+// The page resized the canvas, which cleared it: the last frame again until the next one.
+EMSCRIPTEN_KEEPALIVE void tandrel_show_again() {
+    if (app) app->showAgain();
+}
+
+// The GPU canvas's screen as RGBA bytes, its width and height in size[0] and size[1]; null on
+// canvas 2D. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* tandrel_screen_pixels(int* size) {
+    static std::vector<std::uint8_t> pixels;
+    size[0] = size[1] = 0;
+    if (!app) return nullptr;
+    pixels = app->screenPixels(size[0], size[1]);
+    return pixels.empty() ? nullptr : pixels.data();
 }
 
 // show: 0 runs the frame's logic only and drops its drawing.
@@ -128,7 +150,7 @@ EMSCRIPTEN_KEEPALIVE int tandrel_adopt_picture(int id, const std::uint32_t* data
 }
 // The page made an image of a picture frame from the worker's pixels.
 EMSCRIPTEN_KEEPALIVE void tandrel_picture_on_page(int id, int frame) {
-    if (app) app->canvas().markUploaded(id, frame);
+    if (app) app->pictureOnPage(id, frame);
 }
 EMSCRIPTEN_KEEPALIVE int tandrel_adopt_sound(int id, const float* data, int count, int rate) {
     return app && app->world().sounds().adopt(id, rate, std::vector<float>(data, data + count));

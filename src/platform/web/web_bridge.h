@@ -21,6 +21,23 @@ double tandrel_js_line_height(int font);
 // The next surface whose canvas the browser lost since the last call, or 0.
 int tandrel_js_lost_surface();
 
+// --- text for the GPU canvas (web_text_raster.js) ------------------------------------------
+// Draws one line of font n in white at `scale` device pixels per room pixel, at most `largest`
+// pixels a side (a smaller scale where it would be larger); box gets its width and height in
+// pixels, where its line box's top-left lies in it, and the scale drawn at. 0 when nothing
+// can be drawn.
+int tandrel_js_text_draw(int font, const char* text, int length, double scale, int largest,
+                         double* box);
+// The line last drawn, as premultiplied RGBA bytes, width x height x 4 of them at rgba.
+void tandrel_js_text_pixels(std::uint8_t* rgba);
+
+// --- the WebGL context -------------------------------------------------------------------
+// Names the module's canvas (Module.canvas) "!canvas" for Emscripten's context and event calls.
+void tandrel_js_gl_target();
+// Puts a new canvas element in the place of the module's canvas, which holds a WebGL context
+// that cannot be used: an element keeps the first kind of context it is given.
+void tandrel_js_gl_abandon();
+
 // --- sound -------------------------------------------------------------------------------
 // Whether audio has been unlocked by the player and runs.
 int tandrel_js_audio_running();

@@ -15,9 +15,6 @@ using namespace web;
 
 namespace {
 
-// A label re-measures its words every frame; the cache keeps that from reaching JavaScript.
-// It is dropped whole when it grows past this, which only a stream of new texts does.
-constexpr std::size_t kWidthCacheLimit = 4096;
 // Browsers refuse canvases beyond about this many pixels a side.
 constexpr int kLargestSurface = 16384;
 
@@ -27,7 +24,7 @@ bool finite(T... v) {
 }
 
 int fontIndex(int font) {
-    return std::clamp(font, 0, kWebFontCount - 1);
+    return WebFonts::index(font);
 }
 
 // 0xAARRGGBB premultiplied to the RGBA bytes with straight alpha that ImageData takes; true
@@ -59,8 +56,6 @@ bool toStraightRgba(const std::vector<std::uint32_t>& pixels, std::vector<std::u
 WebCanvas::WebCanvas(const PictureBank& pictures) : pictures_(pictures) {
     buffer_.reserve(4096);
     text_.reserve(1024);
-    for (int i = 0; i < kWebFontCount; ++i)
-        tandrel_js_define_font(i, kFonts[i].bold ? 1 : 0, kFonts[i].size);
 }
 
 void WebCanvas::emit(std::initializer_list<double> values) {
@@ -101,31 +96,15 @@ void WebCanvas::setScreenSize(int width, int height) {
 
 // ============================================================================ state
 
-double WebCanvas::lineHeight(int font) {
-    double& h = lineHeights_[fontIndex(font)];
-    if (h <= 0) h = tandrel_js_line_height(fontIndex(font));
-    return h;
-}
-
 double WebCanvas::textWidth(int font, std::string_view s) {
-    auto& cache = widths_[fontIndex(font)];
     double widest = 0;
-    for (std::string& line : textLines(s)) {
-        if (line.empty()) continue;
-        auto it = cache.find(line);
-        if (it == cache.end()) {
-            const double w =
-                tandrel_js_measure(fontIndex(font), line.data(), static_cast<int>(line.size()));
-            if (cache.size() >= kWidthCacheLimit) cache.clear();
-            it = cache.emplace(std::move(line), w).first;
-        }
-        widest = std::max(widest, it->second);
-    }
+    for (const std::string& line : textLines(s))
+        widest = std::max(widest, fonts_.lineWidth(font, line));
     return widest;
 }
 
 double WebCanvas::textHeight(int font, std::string_view s) {
-    return lineHeight(font) * static_cast<double>(textLines(s).size());
+    return fonts_.lineHeight(font) * static_cast<double>(textLines(s).size());
 }
 
 void WebCanvas::setBlend(Blend blend) {

@@ -12,16 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/web/web_fonts.h"
 #include "tandrel/runtime/canvas.h"
-#include "tandrel/runtime/fonts.h"
 
 namespace tandrel {
 
 class PictureBank;
-
-// The game's fonts (runtime/fonts.h); the page loads their faces as web fonts before the game
-// starts, and the canvas hands their styles to the page when it is made.
-inline constexpr int kWebFontCount = kFontCount;
 
 class WebCanvas : public Canvas {
   public:
@@ -99,7 +95,6 @@ class WebCanvas : public Canvas {
     // Finds a drawable image, uploading a picture frame to the page the first time it is drawn.
     bool source(ImageId id, int frame, Source& out);
     void emit(std::initializer_list<double> values);
-    double lineHeight(int font);
     // Appends the text's lines to the frame's text buffer; how many.
     int addLines(std::string_view s);
 
@@ -124,8 +119,7 @@ class WebCanvas : public Canvas {
     ImageId nextDynamic_ = kFirstDynamicImage;
     static constexpr ImageId kFirstDynamicImage = 1000000;
 
-    double lineHeights_[kWebFontCount] = {};
-    std::unordered_map<std::string, double> widths_[kWebFontCount];
+    WebFonts fonts_;
 };
 
 }  // namespace tandrel

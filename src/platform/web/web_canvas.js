@@ -1,8 +1,13 @@
 // The canvas 2D half of the web canvas: runs the frame's command buffer (web_commands.h) on
-// the page's canvas, keeps the images (picture frames, surfaces, snapshots) and measures text.
-// Included in the module before the compiled code; the page supplies Module.canvas.
+// the page's canvas and keeps the images (picture frames, surfaces, snapshots). Not part of
+// the module: the page loads it (with web_text_images.js and web_layers.js, one script) only
+// where it draws through canvas 2D, after setting tandrelModule to the module, whose fonts it
+// takes (TF, web_fonts.js) and whose library functions call it as TC.
+
+var TF = tandrelModule['tandrelFonts'];
 
 var TC = {
+  M: tandrelModule,
   screen: null, // the page's canvas element and its context
   screenCtx: null,
   ctx: null, // the context drawn into now: the screen or a surface
@@ -19,10 +24,6 @@ var TC = {
   colors: new Map(), // colour integer -> CSS string
   scratch: null, // for shaded shapes drawn at an opacity
   quad: null, // the bilinear blend of a four-colour rectangle
-  measureCtx: null,
-  fonts: [], // per font: its CSS font, given by the C++ side's table
-  fontSizes: [],
-  metrics: [], // per font: {ascent, height}
   frames: 0,
   lost: [], // ids of surfaces whose canvas lost its context, for C++ to take
 
@@ -51,7 +52,7 @@ var TC = {
   // --- targets ------------------------------------------------------------------------
   useScreen() {
     if (!TC.screen) {
-      TC.screen = Module['canvas'];
+      TC.screen = TC.M['canvas'];
       TC.screenCtx = TC.screen.getContext('2d', {alpha: false});
     }
     TC.scale = TC.screen.width / TC.roomW;
@@ -301,39 +302,15 @@ var TC = {
     c.drawImage(sc, 0, 0, pw, ph, x0, y0, pw / s, ph / s);
   },
 
-  // --- text ---------------------------------------------------------------------------
-  defineFont(font, bold, size) {
-    TC.fonts[font] = (bold ? 'bold ' : '') + size + 'px TandrelSans, sans-serif';
-    TC.fontSizes[font] = size;
-    TC.metrics[font] = undefined;
-  },
-
-  metricsOf(font) {
-    let m = TC.metrics[font];
-    if (!m) {
-      if (!TC.measureCtx) TC.measureCtx = TC.canvas(1, 1).getContext('2d');
-      const c = TC.measureCtx;
-      c.font = TC.fonts[font];
-      const t = c.measureText('Hg');
-      const size = TC.fontSizes[font];
-      // DejaVu Sans: ascent 0.928 em, descent 0.236 em, where the browser cannot say.
-      const ascent = t.fontBoundingBoxAscent || 0.928 * size;
-      const descent = t.fontBoundingBoxDescent || 0.236 * size;
-      m = {ascent: ascent, height: ascent + descent};
-      TC.metrics[font] = m;
-    }
-    return m;
-  },
-
   // --- the command loop ---------------------------------------------------------------
   run(p, count, textPtr, textLen, roomW, roomH) {
     TC.roomW = roomW;
     TC.roomH = roomH;
     TC.useScreen();
     const lines = textLen > 0 ?
-      TT.read(textPtr, textLen).split('\0') : [];
+      TC.M['tandrelString'](textPtr, textLen).split('\0') : [];
     let line = 0;
-    const H = HEAPF64;
+    const H = TC.M['HEAPF64'];
     let i = p >> 3;
     const end = i + count;
     while (i < end) {
@@ -481,14 +458,14 @@ var TC = {
         }
         case 9: { // text: x, y, font, halign, valign, xs, ys, angle, colour, alpha, lines
           const font = H[i + 3], valign = H[i + 5], n = H[i + 11];
-          const m = TC.metricsOf(font);
+          const m = TF.metricsOf(font);
           const total = m.height * n;
           const top = valign === 1 ? -total / 2 : valign === 2 ? -total : 0;
           c.save();
           c.translate(H[i + 1], H[i + 2]);
           if (H[i + 8] !== 0) c.rotate(-H[i + 8] * Math.PI / 180);
           c.scale(H[i + 6], H[i + 7]);
-          c.font = TC.fonts[font];
+          c.font = TF.fonts[font];
           c.textAlign = H[i + 4] === 1 ? 'center' : H[i + 4] === 2 ? 'right' : 'left';
           c.textBaseline = 'alphabetic';
           c.fillStyle = TC.css(H[i + 9]);
@@ -581,7 +558,7 @@ var TC = {
   // A picture frame arrives once, as straight-alpha RGBA bytes in linear memory.
   upload(id, f, p, w, h, opaque) {
     const c = TC.canvas(w, h);
-    const data = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(p, p + w * h * 4)), w, h);
+    const data = new ImageData(new Uint8ClampedArray(TC.M['HEAPU8'].subarray(p, p + w * h * 4)), w, h);
     c.getContext('2d').putImageData(data, 0, 0);
     let list = TC.images.get(id);
     if (!list) TC.images.set(id, list = []);
@@ -604,13 +581,6 @@ var TC = {
       entry.canvas = b;
     }, () => {});
   },
-
-  measure(font, p, len) {
-    if (!TC.measureCtx) TC.measureCtx = TC.canvas(1, 1).getContext('2d');
-    const c = TC.measureCtx;
-    c.font = TC.fonts[font];
-    return c.measureText(TT.read(p, len)).width;
-  },
 };
 
-Module['tandrelPutFrame'] = (id, f, image, w, h, opaque) => TC.put(id, f, image, w, h, opaque);
+TC.M['tandrelPutFrame'] = (id, f, image, w, h, opaque) => TC.put(id, f, image, w, h, opaque);

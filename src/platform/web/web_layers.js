@@ -1,7 +1,7 @@
 // Background layers: a layer's picture repeated sideways is drawn from one strip of two tiles,
 // made once per picture frame, so a scrolling layer is one draw whatever its offset; an opaque
-// layer over the whole target makes the clear before it needless. Included in the module
-// after web_canvas.js.
+// layer over the whole target makes the clear before it needless. Loaded after
+// web_canvas.js, in its script.
 
 TC.strips = new Map(); // "id:frame" -> {canvas, w, h, opaque}
 
@@ -41,6 +41,6 @@ TC.covers = function (H, j) {
 
 // Makes a picture's strip ahead of the first frame that draws it as a layer (the page calls it
 // in idle time once the picture is on the page): the first frame of a room is busy enough.
-Module['tandrelPrepareStrip'] = (id) => {
+TC.M['tandrelPrepareStrip'] = (id) => {
   TC.strip(id, 0);
 };

@@ -1,5 +1,7 @@
 // The functions web_bridge.h declares, as a JavaScript library of the module. Each hands on
-// to the canvas (TC, web_canvas.js) or the services (TS, web_services.js); texts cross
+// to the fonts (TF, web_fonts.js), the canvas 2D executor (TC, web_canvas.js, which the page
+// loads only where it draws through canvas 2D: the drawing calls reach it only then), the GPU
+// canvas's text (TR, web_text_raster.js) or the services (TS, web_services.js); texts cross
 // through TT (web_text.js).
 
 mergeInto(LibraryManager.library, {
@@ -10,16 +12,36 @@ mergeInto(LibraryManager.library, {
     TC.upload(id, f, p, w, h, opaque !== 0);
   },
   tandrel_js_define_font: function(font, bold, size) {
-    TC.defineFont(font, bold, size);
+    TF.defineFont(font, bold, size);
   },
   tandrel_js_measure: function(font, p, len) {
-    return TC.measure(font, p, len);
+    return TF.measure(font, p, len);
   },
   tandrel_js_line_height: function(font) {
-    return TC.metricsOf(font).height;
+    return TF.metricsOf(font).height;
   },
   tandrel_js_lost_surface: function() {
     return TC.lost.length ? TC.lost.shift() : 0;
+  },
+
+  tandrel_js_text_draw: function(font, p, len, scale, largest, box) {
+    return TR.draw(font, p, len, scale, largest, box);
+  },
+  tandrel_js_text_pixels: function(out) {
+    TR.pixels(out);
+  },
+
+  tandrel_js_gl_target__deps: ['$specialHTMLTargets'],
+  tandrel_js_gl_target: function() {
+    specialHTMLTargets['!canvas'] = Module['canvas'];
+  },
+  tandrel_js_gl_abandon__deps: ['$specialHTMLTargets'],
+  tandrel_js_gl_abandon: function() {
+    const old = Module['canvas'];
+    const fresh = old.cloneNode(false);
+    if (old.parentNode) old.parentNode.replaceChild(fresh, old);
+    Module['canvas'] = fresh;
+    specialHTMLTargets['!canvas'] = fresh;
   },
 
   tandrel_js_audio_running: function() {

@@ -1,9 +1,10 @@
 // The page around any game on the web backend: the clock, the letterbox, input, text dialogs,
 // the picture worker and the test hook (window.tandrel). The build appends the game's page
-// (web/page/app.js), which calls tandrelPage({canvas, stage, moduleName, laidOut, framesRan}).
+// (web/page/app.js), which calls tandrelPage({canvas, stage, moduleName, laidOut, framesRan})
+// and then start(module) with the module made, which gives a promise of the first frame.
 function tandrelPage(page) {
   'use strict';
-  const canvas = page.canvas;
+  let canvas = page.canvas; // the module's: a new element if WebGL 2 was made on it and failed
   // Device pixels per CSS pixel, capped; the backing store's pixels are also kept within a
   // budget (?pixels=N sets another), since drawing costs by the pixel on a software canvas.
   const MAX_DPR = 2;
@@ -18,6 +19,7 @@ function tandrelPage(page) {
   const MAX_FRAMES_PER_TICK = 8;
 
   let game = null; // the module once started
+  let gpu = false; // drawing through WebGL 2 (else canvas 2D)
   let roomW = 800, roomH = 480;
   let layoutKey = '';
   let last = null; // time of the previous animation frame
@@ -38,10 +40,22 @@ function tandrelPage(page) {
     const query = new URLSearchParams(location.search);
     const room = query.get('room') || '';
     const seed = /^\d+$/.test(query.get('seed') || '') ? Number(query.get('seed')) : -1;
-    withString(room, (p) => game._tandrel_start(p, seed));
+    // ?renderer=2d draws through canvas 2D where WebGL 2 is there too.
+    const wantGpu = query.get('renderer') !== '2d';
+    withString(room, (p) => game._tandrel_start(p, seed, wantGpu ? 1 : 0));
+    gpu = game._tandrel_gpu() === 1;
+    canvas = game['canvas'] || canvas;
     // ?autoplay lets the autoplay player play.
     if (new URLSearchParams(location.search).has('autoplay')) game._tandrel_autoplay(1);
+    if (gpu) {
+      begin();
+      return Promise.resolve();
+    }
     for (let k = 0, id; (id = game._tandrel_layer_picture(k)) >= 0; k++) layerPictures.add(id);
+    return canvas2d().then(begin);
+  }
+
+  function begin() {
     layout();
     runFrame(true);
     firstFrameMs = performance.now(); // since the navigation started
@@ -50,6 +64,20 @@ function tandrelPage(page) {
     requestAnimationFrame(tick);
     startPreparing();
     game.tandrelPrepareAudio();
+  }
+
+  // The canvas 2D executor is a script of its own, which only a page that draws through canvas
+  // 2D downloads (src/platform/web/web_canvas.js): it takes the module from tandrelModule.
+  function canvas2d() {
+    return new Promise((ok, failed) => {
+      window.tandrelModule = game;
+      const script = document.createElement('script');
+      // Spelled out: the build rewrites each file's name to its content-hashed one.
+      script.src = 'canvas2d.js';
+      script.onload = ok;
+      script.onerror = failed;
+      document.head.appendChild(script);
+    });
   }
 
   // --- the clock ----------------------------------------------------------------------------
@@ -99,7 +127,8 @@ function tandrelPage(page) {
   function startPreparing() {
     let worker = null;
     try {
-      worker = new Worker('prepare_worker.js', {name: page.moduleName});
+      // The GPU canvas takes the bank's pixels, so the worker makes no images' bytes for it.
+      worker = new Worker('prepare_worker.js', {name: page.moduleName + (gpu ? ':gpu' : '')});
     } catch (e) {
       setTimeout(prepareHere, 100);
       return;
@@ -135,7 +164,7 @@ function tandrelPage(page) {
 
   // The picture's frames become images off this thread, before any frame draws them.
   function pictureOnPage(d) {
-    if (typeof createImageBitmap !== 'function' || !d.width || !d.height) return;
+    if (gpu || typeof createImageBitmap !== 'function' || !d.width || !d.height || !d.rgba) return;
     const size = d.width * d.height * 4;
     for (let f = 0; f * size < d.rgba.length; f++) {
       const pixels = new ImageData(d.rgba.subarray(f * size, (f + 1) * size), d.width, d.height);
@@ -232,8 +261,10 @@ function tandrelPage(page) {
     if (key === layoutKey) return;
     // Resizing clears the canvas: the last frame is kept, scaled, until the next one. (Before
     // the first frame there is none, and the game makes the canvas's context itself.)
-    // Copying it costs two draws of the whole canvas (90 ms at 4x CPU throttling on a phone).
-    const keep = layoutKey && !drawing ? document.createElement('canvas') : null;
+    // Copying it costs two draws of the whole canvas (90 ms at 4x CPU throttling on a phone);
+    // the GPU canvas shows its screen again instead.
+    const keep = layoutKey && !drawing && !gpu ? document.createElement('canvas') : null;
+    const again = layoutKey && !drawing && gpu;
     layoutKey = key;
     if (keep) {
       keep.width = canvas.width;
@@ -244,7 +275,11 @@ function tandrelPage(page) {
     canvas.style.height = cssH + 'px';
     canvas.width = Math.max(1, Math.floor(cssW * dpr + 1e-6));
     canvas.height = Math.max(1, Math.floor(cssH * dpr + 1e-6));
+    // The GPU canvas's screen is the room at one scale, so the buffer is the room's shape to
+    // the pixel, and shown pixel for pixel; the element stretches it by less than a pixel.
+    if (gpu) canvas.height = Math.max(1, Math.round(roomH * canvas.width / roomW));
     if (keep) canvas.getContext('2d').drawImage(keep, 0, 0, canvas.width, canvas.height);
+    if (again) game._tandrel_show_again();
   }
 
   window.addEventListener('resize', () => game && layout());
@@ -424,6 +459,23 @@ function tandrelPage(page) {
       return out;
     },
     autoplay: (on) => game._tandrel_autoplay(on ? 1 : 0),
+    // 'webgl2' or '2d'.
+    renderer: () => (gpu ? 'webgl2' : '2d'),
+    // The screen's pixels as drawn by the last frame: {width, height, data} with data RGBA
+    // bytes as ImageData has them; the GPU canvas's from its screen, whatever the compositor
+    // did with the drawing buffer since.
+    pixels: () => {
+      if (!gpu) {
+        const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        return {width: d.width, height: d.height, data: d.data};
+      }
+      const size = game._malloc(8);
+      const p = game._tandrel_screen_pixels(size);
+      const w = game.HEAP32[size >> 2], h = game.HEAP32[(size >> 2) + 1];
+      game._free(size);
+      return {width: w, height: h,
+        data: p ? new Uint8ClampedArray(game.HEAPU8.slice(p, p + w * h * 4).buffer) : new Uint8ClampedArray(0)};
+    },
     // Stops or restarts the clock, and runs frames by hand while it is stopped.
     setRunning: (on) => {
       running = !!on;

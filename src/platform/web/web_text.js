@@ -46,4 +46,4 @@ var TT = {
 
 // For the page, which has no conversions of its own.
 Module['tandrelWithString'] = (s, fn) => TT.withString(s, fn);
-Module['tandrelString'] = (p) => TT.read(p);
+Module['tandrelString'] = (p, length) => TT.read(p, length);

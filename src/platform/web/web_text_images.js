@@ -1,7 +1,7 @@
 // Texts with outlines and shadows kept as images (the canvas's decoratedText): the copies are
 // drawn once into a canvas of their own at the target's pixel density and reused while the
 // text, font, colours, scales, opacity and decoration stay the same. Also the gradients,
-// made once for their colours and geometry. Included in the module after web_canvas.js.
+// made once for their colours and geometry. Loaded after web_canvas.js, in its script.
 
 TC.textImages = new Map(); // key -> {canvas, left, top}: the anchor's place in the image
 TC.textSeen = new Map(); // key -> the frame it was last drawn in without an image
@@ -71,11 +71,9 @@ TC.decoratedText = function (c, H, i, lines, line) {
 // Box of the text's copies: left0 and top0 of its lines around the anchor, room units.
 TC.textBox = function (H, i, parts) {
   const font = H[i + 3], halign = H[i + 4], valign = H[i + 5];
-  const m = TC.metricsOf(font);
-  if (!TC.measureCtx) TC.measureCtx = TC.canvas(1, 1).getContext('2d');
-  TC.measureCtx.font = TC.fonts[font];
+  const m = TF.metricsOf(font);
   let w = 0;
-  for (const s of parts) w = Math.max(w, TC.measureCtx.measureText(s).width);
+  for (const s of parts) w = Math.max(w, TF.measureString(font, s));
   const total = m.height * parts.length;
   return {w: w, total: total, left0: halign === 1 ? -w / 2 : halign === 2 ? -w : 0,
     top0: valign === 1 ? -total / 2 : valign === 2 ? -total : 0};
@@ -85,10 +83,10 @@ TC.textBox = function (H, i, parts) {
 TC.textCopies = function (g, H, i, parts, ox, oy, sx, sy) {
   const font = H[i + 3], halign = H[i + 4], valign = H[i + 5], xs = H[i + 6], ys = H[i + 7];
   const outlines = H[i + 12], shadows = H[i + 13];
-  const m = TC.metricsOf(font);
+  const m = TF.metricsOf(font);
   const total = m.height * parts.length;
   const top0 = valign === 1 ? -total / 2 : valign === 2 ? -total : 0;
-  g.font = TC.fonts[font];
+  g.font = TF.fonts[font];
   g.textAlign = halign === 1 ? 'center' : halign === 2 ? 'right' : 'left';
   g.textBaseline = 'alphabetic';
   g.globalAlpha = H[i + 9];

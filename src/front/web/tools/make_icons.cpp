@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         int size;
-    } icons[] = {{"icon-192.png", 192}, {"icon-512.png", 512}, {"apple-touch-icon.png", 180}};
+    } icons[] = {{"icon-48.png", 48},
+                 {"icon-192.png", 192},
+                 {"icon-512.png", 512},
+                 {"apple-touch-icon.png", 180}};
     for (const auto& icon : icons) {
         const std::vector<std::uint8_t> rgba = drawIcon(art, icon.size, 0.8);
         const std::string path = dir + "/" + icon.name;
