@@ -3,8 +3,8 @@
 // drawing) in headless Chromium, and the main thread per drawn frame side by side with a peer
 // engine on the same scene (bench/web_peer/peer_figures.mjs, which also runs on its own).
 //   node bench/web_figures.mjs [--quick] [--software] [SITE_FOLDER]
-// (default build-web/site; ./run web --build-only). --quick and --software are the peer
-// comparison's: one short round, and headless Chromium's software compositing.
+// (default build-web/site; ./run web --build-only). --quick: the peer comparison in one short
+// round; --software: every figure with headless Chromium's software compositing.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, extname, join, relative, resolve } from 'node:path';
@@ -106,7 +106,10 @@ const { server, url } = await serve(site, 0);
 const args = ['--mute-audio'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const launch = (extra = []) => chromium.launch({ executablePath: chromiumPath(), args: [...args, ...extra] });
-const browser = await launch();
+// Composited on SwiftShader's GL off the main thread, as a browser with a GPU does, unless
+// --software asks for headless Chromium's default, which reads every WebGL frame back on it.
+const { GPU_ARGS } = await import(join(root, 'bench', 'web_peer', 'peer_figures.mjs'));
+const browser = await launch(peerOptions.software ? [] : GPU_ARGS);
 
 async function load(query = '') {
   const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 800, height: 480 } });

@@ -118,6 +118,7 @@ std::string GlDevice::start() {
 
 void GlDevice::forget() {
     program_ = vao_ = buffer_ = 0;
+    targetChecked_ = false;
     samplers_[0] = samplers_[1] = 0;
     target_ = nullptr;
     texture_ = 0;
@@ -133,11 +134,10 @@ GLuint GlDevice::makeTexture(int width, int height, const std::uint8_t* rgba) {
     glBindTexture(GL_TEXTURE_2D, t);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // No glGetError here nor a framebuffer status check below: in a browser each waits for the
+    // GPU process to finish everything sent before it (5 to 13 ms seen in one frame), and an
+    // RGBA8 texture within the size limit is always made and always renderable.
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &t);
-        return 0;
-    }
     if (rgba) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     } else {
@@ -175,7 +175,13 @@ bool GlDevice::makeTarget(GlImage& image) {
     glGenFramebuffers(1, &f);
     glBindFramebuffer(GL_FRAMEBUFFER, f);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.texture, 0);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // The first one is checked, at start: a driver that cannot draw into RGBA8 textures cannot
+    // draw this canvas at all.
+    bool ok = true;
+    if (!targetChecked_) {
+        ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        targetChecked_ = ok;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target_ ? target_->framebuffer : 0);
     if (!ok) {
         glDeleteFramebuffers(1, &f);

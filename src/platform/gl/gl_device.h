@@ -75,6 +75,7 @@ class GlDevice {
     Blend sentBlend_ = Blend::normal;
     std::vector<GlVertex> batch_;
     int drawCalls_ = 0;
+    bool targetChecked_ = false;  ///< a framebuffer of this context was found complete
 };
 
 }  // namespace tandrel
