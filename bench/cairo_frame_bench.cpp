@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/rooms.h"
-#include "platform/desktop/gated_canvas.h"
+#include "platform/gl/gated_canvas.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/headless/headless_platform.h"
 #include "tandrel/runtime/picture.h"

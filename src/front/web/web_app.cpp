@@ -34,7 +34,7 @@ WebApp::WebApp(const std::string& room, std::optional<std::uint64_t> seed, bool 
         }
     }
     if (gl_) {
-        w.setCanvas(gl_->canvas());
+        w.setCanvas(gl_->drawing());
     } else {
         canvas_ = std::make_unique<WebCanvas>(w.pictures());
         w.setCanvas(*canvas_);
@@ -60,13 +60,15 @@ Services WebApp::services() {
 void WebApp::frame(bool show) {
     World& w = app_.world();
     if (gl_) {
-        // A frame not shown is drawn all the same: its calls are few and batched, and the
-        // screen stays what the game drew last. While the context is lost nothing is drawn.
+        // A frame not shown draws nothing on the screen, which stays what the last frame shown
+        // drew; its surfaces are drawn all the same. While the context is lost nothing is drawn.
         gl_->beginFrame(w.roomWidth(), w.roomHeight());
+        gl_->setDrawing(show);
         app_.frame();
-        // The batch goes to the GPU in present(): what a shown frame cost, the frames not
-        // shown since included, and the present's copy of the screen (a frame that only
-        // clears has no batch).
+        gl_->setDrawing(true);
+        // The batch goes to the GPU in present(): what a shown frame cost, the surfaces of the
+        // frames not shown since included, and the present's copy of the screen (a frame that
+        // only clears has no batch).
         if (show) {
             gl_->present();
             lastCommands_ = static_cast<std::size_t>(gl_->canvas().takeDrawCalls()) + 1;

@@ -11,10 +11,10 @@
 
 #include "platform/desktop/cairo_text_raster.h"
 #include "platform/desktop/frame_pacer.h"
-#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/server_window_size.h"
+#include "platform/gl/gated_canvas.h"
 #include "platform/gl/gl_canvas.h"
 #include "tandrel/runtime/input_state.h"
 #include "tandrel/runtime/world.h"

@@ -25,7 +25,8 @@ EM_BOOL onRestored(int, const void*, void* screen) {
 }  // namespace
 
 WebGlScreen::WebGlScreen(const PictureBank& pictures)
-    : canvas_(std::make_unique<GlCanvas>(pictures, text_)) {}
+    : canvas_(std::make_unique<GlCanvas>(pictures, text_)),
+      gate_(std::make_unique<GatedCanvas>(*canvas_)) {}
 
 WebGlScreen::~WebGlScreen() {
     if (context_ <= 0) return;
@@ -33,6 +34,7 @@ WebGlScreen::~WebGlScreen() {
     emscripten_set_webglcontextrestored_callback(kTarget, nullptr, EM_FALSE, nullptr);
     // The canvas frees its objects in its own context.
     emscripten_webgl_make_context_current(context_);
+    gate_.reset();
     canvas_.reset();
     emscripten_webgl_make_context_current(0);
     emscripten_webgl_destroy_context(context_);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/gated_canvas.h"
 #include "platform/gl/gl_canvas.h"
 #include "platform/web/web_text_raster.h"
 
@@ -30,6 +31,10 @@ class WebGlScreen {
     // element, free for a canvas 2D context.
     std::string start();
     GlCanvas& canvas() { return *canvas_; }
+    // What the world draws into: the canvas, with the screen's drawing dropped in frames that
+    // are not shown.
+    Canvas& drawing() { return *gate_; }
+    void setDrawing(bool on) { gate_->setDrawing(on); }
     // Whether the context is there to draw in: false from a loss until its restoring.
     bool live() const { return live_; }
 
@@ -49,6 +54,7 @@ class WebGlScreen {
   private:
     WebTextRaster text_;
     std::unique_ptr<GlCanvas> canvas_;
+    std::unique_ptr<GatedCanvas> gate_;
     std::intptr_t context_ = 0;  // Emscripten's handle
     bool live_ = false;
 };

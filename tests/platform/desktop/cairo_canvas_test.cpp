@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/desktop/gated_canvas.h"
+#include "platform/gl/gated_canvas.h"
 #include "tandrel/runtime/picture.h"
 
 namespace tandrel {

@@ -9,8 +9,8 @@
 
 #include "fresh_folder.h"
 #include "platform/desktop/frame_pacer.h"
-#include "platform/desktop/gated_canvas.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/gl/gated_canvas.h"
 #include "tandrel/desktop/mixer.h"
 #include "tandrel/desktop/sdl_sound.h"
 #include "tandrel/desktop/text_prompt.h"

@@ -1,10 +1,10 @@
 #pragma once
-// The window's canvas as the world sees it: every call goes on to the canvas under it (the GPU
-// canvas or the Cairo one), except that while drawing is off, drawing onto the screen is dropped.
-// The window runs every frame due and draws only the last, and a frame not shown costs its logic
-// alone. Drawing into a surface always goes through, since a surface outlives the frame that drew
-// it (a list's rows drawn once); a snapshot taken while drawing is off copies the screen as last
-// drawn, as it says.
+// The desktop window's or the web page's canvas as the world sees it: every call goes on to the
+// canvas under it (the GPU canvas, or the window's Cairo one), except that while drawing is off,
+// drawing onto the screen is dropped. Both run every frame due and draw only the last, and a
+// frame not shown costs its logic alone. Drawing into a surface always goes through, since a
+// surface outlives the frame that drew it (a list's rows drawn once); a snapshot taken while
+// drawing is off copies the screen as last drawn, as it says.
 
 #include "tandrel/runtime/canvas.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/gated_canvas.h"
+#include "platform/gl/gated_canvas.h"
 
 namespace tandrel {
 
