@@ -188,7 +188,9 @@ class GlCanvas : public Canvas {
     double targetScaleX_ = 1, targetScaleY_ = 1;  ///< device pixels per room unit of the target
     std::map<ImageId, Dynamic> dynamic_;
     ImageId nextDynamic_ = kFirstDynamicImage;
-    static constexpr ImageId kFirstDynamicImage = 1000000;
+    // Above the Cairo canvas's numbers (from 1000000): a window that changes canvases never
+    // finds a surface of the one before under a number it kept.
+    static constexpr ImageId kFirstDynamicImage = 500000000;
     std::map<ImageId, std::vector<AtlasSpot>> frames_;  ///< picture frames on the atlas
     std::map<std::pair<ImageId, int>, GlImage> large_;  ///< frames too large for a page
     std::unordered_map<std::string, TextEntry> texts_;
