@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gpu/picture_difference.h"
 #include "platform/desktop/gpu_screen.h"
 #include "tandrel/desktop/cairo_canvas.h"
 #include "tandrel/runtime/picture.h"
@@ -227,22 +228,11 @@ TEST_F(GlCanvasTest, EachPrimitiveLooksAsCairoDrawsIt) {
             cairo_surface_t* s = cairo.screenSurface();
             const auto* ref =
                 reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
-            ASSERT_EQ(gl.size(), static_cast<std::size_t>(cairo_image_surface_get_width(s)) *
-                                     cairo_image_surface_get_height(s));
-            double sum = 0;
-            std::size_t far = 0;
-            for (std::size_t i = 0; i < gl.size(); ++i) {
-                int most = 0;
-                for (int b = 0; b < 24; b += 8) {
-                    const int e = std::abs(int((gl[i] >> b) & 255) - int((ref[i] >> b) & 255));
-                    sum += e;
-                    most = std::max(most, e);
-                }
-                far += most > 64;
-            }
-            const double mean = sum / (3.0 * gl.size());
-            EXPECT_LT(mean, 2.0) << k.name << " at " << scale;
-            EXPECT_LT(double(far) / gl.size(), 0.02) << k.name << " at " << scale;
+            const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+            ASSERT_EQ(gl.size(), static_cast<std::size_t>(w) * h);
+            const gpu_testing::Difference d = gpu_testing::compare(gl, ref, w, h);
+            EXPECT_LT(d.mean, 2.0) << k.name << " at " << scale;
+            EXPECT_LT(d.far, 0.02) << k.name << " at " << scale;
         }
     }
 }

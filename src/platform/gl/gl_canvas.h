@@ -135,6 +135,7 @@ class GlCanvas : public Canvas {
     struct TextEntry {
         AtlasSpot spot;
         double originX = 0, originY = 0, scale = 1;
+        double width = 0;  ///< the line's advance in room pixels, measured once
     };
     struct Corner {
         double x, y;
@@ -164,6 +165,7 @@ class GlCanvas : public Canvas {
 
     bool sprite(ImageId id, int frame, Sprite& out);
     bool pictureSprite(ImageId id, int frame, Sprite& out);
+    void atlasSprite(const AtlasSpot& spot, Sprite& out) const;
     // A quad of a sprite: its corners in room units (top-left, top-right, bottom-right,
     // bottom-left) and the part of the sprite's rectangle as fractions.
     void quad(const Sprite& s, const Corner (&corners)[4], double f0, double g0, double f1,

@@ -85,14 +85,7 @@ bool GlCanvas::pictureSprite(ImageId id, int frame, Sprite& out) {
                 return pictureSprite(id, frame, out);
             }
         }
-        const AtlasSpot& s = spots[f];
-        const float side = static_cast<float>(atlas_.side());
-        out.texture = atlas_.texture(s.page);
-        out.u0 = s.x / side;
-        out.v0 = s.y / side;
-        out.u1 = (s.x + s.w) / side;
-        out.v1 = (s.y + s.h) / side;
-        out.texelU = out.texelV = 0.5f / side;
+        atlasSprite(spots[f], out);
         return out.texture != 0;
     }
 
@@ -113,6 +106,16 @@ bool GlCanvas::pictureSprite(ImageId id, int frame, Sprite& out) {
     out.texelU = 0.5f / static_cast<float>(own.width);
     out.texelV = 0.5f / static_cast<float>(own.height);
     return true;
+}
+
+void GlCanvas::atlasSprite(const AtlasSpot& s, Sprite& out) const {
+    const float side = static_cast<float>(atlas_.side());
+    out.texture = atlas_.texture(s.page);
+    out.u0 = s.x / side;
+    out.v0 = s.y / side;
+    out.u1 = (s.x + s.w) / side;
+    out.v1 = (s.y + s.h) / side;
+    out.texelU = out.texelV = 0.5f / side;
 }
 
 void GlCanvas::quad(const Sprite& s, const Corner (&c)[4], double f0, double g0, double f1,
@@ -223,6 +226,7 @@ const GlCanvas::TextEntry* GlCanvas::textEntry(int font, const std::string& line
     e.originX = bitmap.originX;
     e.originY = bitmap.originY;
     e.scale = used;
+    e.width = text_.lineWidth(font, line);
     if (!atlas_.place(bitmap.width, bitmap.height, bitmap.rgba.data(), e.spot)) {
         atlas_.reset();
         dropCaches();
@@ -257,12 +261,11 @@ void GlCanvas::text(double x, double y, std::string_view s, const TextStyle& sty
     // Untransformed text lands on whole device pixels, as hinted glyphs do.
     const bool plain = style.angle == 0 && style.xscale == 1 && style.yscale == 1;
     const double sy = targetScaleY();
-    const float side = static_cast<float>(atlas_.side());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         const TextEntry* e = textEntry(style.font, lines[i], scale);
         if (!e) continue;
-        const double w = text_.lineWidth(style.font, lines[i]);
+        const double w = e->width;
         double left = 0;
         if (style.halign == HAlign::center) left = -w / 2;
         if (style.halign == HAlign::right) left = -w;
@@ -290,11 +293,7 @@ void GlCanvas::text(double x, double y, std::string_view s, const TextStyle& sty
             c[3] = place(bx, by + bh);
         }
         Sprite sp;
-        sp.texture = atlas_.texture(e->spot.page);
-        sp.u0 = e->spot.x / side;
-        sp.v0 = e->spot.y / side;
-        sp.u1 = (e->spot.x + e->spot.w) / side;
-        sp.v1 = (e->spot.y + e->spot.h) / side;
+        atlasSprite(e->spot, sp);
         quad(sp, c, 0, 0, 1, 1, style.color, a);
     }
 }
